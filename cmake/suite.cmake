@@ -1,0 +1,46 @@
+# Helpers shared by the programs' folders.
+
+# suite_program(NAME STEM SOURCES...): builds program STEM_11 into
+# ${CMAKE_BINARY_DIR}/GASPUL/STEM_11/ beside its data file, and installs it
+# under GASPUL/STEM_11/ of the install prefix.
+function(suite_program target stem)
+  set(prog ${stem}_11)
+  add_executable(${target} ${ARGN})
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${prog}
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${SUITE_PROGRAMS_DIR}/${prog})
+  target_link_libraries(${target} PRIVATE framework)
+  install(TARGETS ${target} RUNTIME DESTINATION ${SUITE_PROGRAMS_DIR}/${prog})
+  kvx_data_file(${target} ${prog} ${CMAKE_BINARY_DIR}/${SUITE_PROGRAMS_DIR}/${prog})
+endfunction()
+
+# gui_test(NAME SCREEN SOURCES... [LIBS ...]): a headless QtTest/GoogleTest
+# program run on the offscreen platform with the given screen (e.g. 1920x1080).
+function(gui_test name screen)
+  cmake_parse_arguments(GT "" "" "LIBS;ENV" ${ARGN})
+  add_executable(${name} ${GT_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${GT_LIBS} Qt6::Test)
+  add_test(NAME ${name} COMMAND ${name} -platform offscreen:configfile=${TEST_SCREENS_DIR}/${screen}.json)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${TEST_SCREENS_DIR}/${screen}.json;${GT_ENV}"
+    TIMEOUT 300)
+endfunction()
+
+# kvx_data_file(TARGET FILESTEM DIR [DIRECTIONS]): makes DIR/FILESTEM.KVX with the
+# generator at build time and installs it beside the program.
+function(kvx_data_file target stem dir)
+  set(kind intervals)
+  if("DIRECTIONS" IN_LIST ARGN)
+    set(kind directions)
+  endif()
+  set(out ${dir}/${stem}.KVX)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND kvxgen ${kind} ${stem} ${out}
+    DEPENDS kvxgen
+    COMMENT "Generating ${stem}.KVX")
+  add_custom_target(${target}_${stem}_kvx ALL DEPENDS ${out})
+  add_dependencies(${target} ${target}_${stem}_kvx)
+  get_filename_component(prog_dir ${dir} NAME)
+  install(FILES ${out} DESTINATION ${SUITE_PROGRAMS_DIR}/${prog_dir})
+endfunction()

@@ -1,0 +1,96 @@
+#include "program_form.h"
+
+namespace fw {
+
+void ProgramForm::showBox(BoxLabels& b) {
+  if (!b.box) return;
+  b.box->raise();
+  b.box->show();
+}
+
+void ProgramForm::layoutConfirmBox(const ConfirmSettings& c) {
+  ATTENTION = makeRedBox(QStringLiteral("ATTENTION"));
+  tk::Label* head = boxLine(ATTENTION, c.namePrefix + "0", c.heading, c.points, c.headingColor);
+  tk::Label* w1 = boxLine(ATTENTION, c.namePrefix + "1", c.warning1, c.points, c.warningColor);
+  tk::Label* w2 = c.warning2.isEmpty() ? nullptr : boxLine(ATTENTION, c.namePrefix + "2", c.warning2, c.points, c.warningColor);
+  tk::Label* q = boxLine(ATTENTION, c.namePrefix + "3", c.question, c.points, c.questionColor);
+  NON = boxLine(ATTENTION, QStringLiteral("NON"), c.non, c.points, c.nonColor, c.answerBack);
+  OUI = boxLine(ATTENTION, QStringLiteral("OUI"), c.oui, c.points, c.ouiColor, c.answerBack);
+  NON->setToolTipText(c.nonTip);
+  OUI->setToolTipText(c.ouiTip);
+
+  const double L = w1->height();
+  const double W = w1->width();
+  auto centre = [W](tk::Label* l, double top) { l->move((W - l->width()) / 2, top); };
+  w1->move(0, c.warning1Row * L);
+  centre(head, c.headingRow * head->height());
+  if (w2) centre(w2, c.warning2Row * L);
+  centre(q, c.questionRow * L);
+  const double row = c.answerRow * L;
+  switch (c.answers) {
+    case AnswerPlace::AroundQuestion:
+      NON->move(q->left() - NON->width(), row);
+      OUI->move(q->left() + q->width(), row);
+      break;
+    case AnswerPlace::AroundWarning2: {
+      tk::Label* at = w2 ? w2 : q;
+      NON->move(at->left() - NON->width(), row);
+      OUI->move(at->left() + at->width(), row);
+      break;
+    }
+    case AnswerPlace::Quarters:
+      OUI->move((W - OUI->width()) / 4, row);
+      NON->move(3 * OUI->left(), row);
+      break;
+    case AnswerPlace::WideQuarters:
+      OUI->move((W - 2 * OUI->width()) / 4, row);
+      NON->move(OUI->width() + 3 * OUI->left(), row);
+      break;
+  }
+  const double H = c.heightRows * L;
+  ATTENTION.box->setGeometryTwips((width() - W) / 2, height() / 2 - H / 2, W, H);
+  ATTENTION.box->hide();
+}
+
+void ProgramForm::layoutDiskPanel(const DiskSettings& d) {
+  DISK_0 = makeRedBox(QStringLiteral("DISK_0"));
+  const int n = d.style == DiskStyle::FiveLines ? 5 : 3;
+  std::vector<tk::Label*> l;
+  for (int i = 0; i < n; ++i) {
+    const double pts = (d.style == DiskStyle::ThreeLines && i == 0) ? 1.5 * d.points : d.points;
+    l.push_back(boxLine(DISK_0, QStringLiteral("DISK_%1").arg(i + 1), d.lines[i], pts, 0xFFFFFF));
+  }
+  double W = 0, H = 0;
+  switch (d.style) {
+    case DiskStyle::ThreeLines:
+      l[0]->setTop(l[0]->height());
+      l[1]->setTop(l[0]->top() + l[0]->height() + l[1]->height());
+      l[2]->setTop(l[1]->top() + l[1]->height() + l[2]->height());
+      W = l[2]->width() + 2 * l[2]->height();
+      H = l[2]->top() + 3 * l[2]->height();
+      break;
+    case DiskStyle::ThreeLinesSpaced:
+      l[0]->setTop(l[0]->height());
+      l[1]->setTop(l[0]->top() + 2 * l[0]->height());
+      l[2]->setTop(l[1]->top() + 2 * l[1]->height());
+      W = l[2]->width() + 2 * l[2]->height();
+      H = l[2]->top() + 2 * l[2]->height();
+      break;
+    case DiskStyle::FiveLines: {
+      const double h = l[3]->height();
+      const double rows[5] = {1, 2, 4, 5, 7};
+      for (int i = 0; i < 5; ++i) l[std::size_t(i)]->setTop(rows[i] * h);
+      W = l[3]->width();
+      H = d.heightRows * h;
+      break;
+    }
+  }
+  for (tk::Label* x : l) {
+    x->setAutoSize(false);
+    x->setLeft((W - x->width()) / 2);
+  }
+  DISK_0.box->setGeometryTwips((width() - W) / 2, (height() - H) / 2, W, H);
+  DISK_0.box->hide();
+}
+
+}  // namespace fw

@@ -1,0 +1,14 @@
+#pragma once
+// What an engine needs of its data file: the next value, or word that the
+// file is lost (the step then ends; the window shows the missing-file panel).
+namespace fw {
+
+class ValueSource {
+ public:
+  virtual ~ValueSource() = default;
+  // The next value of the stream, rewinding at the end of the file.
+  // False when the file is lost: no value was read.
+  virtual bool VALEUR_SUIVANTE(float& value) = 0;
+};
+
+}  // namespace fw

@@ -1,0 +1,102 @@
+#pragma once
+// What every control of the layer shares: a place and size in twips, a name
+// for tests, mouse events of its own (with hover as a move with no button),
+// visibility, enabled state and a tooltip.
+#include <QMouseEvent>
+#include <QWidget>
+#include <functional>
+
+#include "units.h"
+
+namespace tk {
+
+struct MouseData {
+  int button = 0;  // 1 left, 2 right, 4 middle; 0 for a move with no button
+  int shift = 0;   // 1 shift, 2 control, 4 alt
+  double x = 0;    // twips from the control's left
+  double y = 0;    // twips from the control's top
+};
+
+using MouseHandler = std::function<void(const MouseData&)>;
+using Handler = std::function<void()>;
+
+MouseData mouseData(const QMouseEvent* e, bool withButton);
+
+// The twips geometry and events, mixed into a Qt widget class.
+template <class Base>
+class Control : public Base {
+ public:
+  template <class... Args>
+  explicit Control(QWidget* parent, const QString& name, Args&&... args)
+      : Base(std::forward<Args>(args)..., parent) {
+    this->setObjectName(name);
+    this->setMouseTracking(true);
+  }
+
+  // Geometry in twips, kept as given; the widget takes the nearest pixels.
+  double left() const { return left_; }
+  double top() const { return top_; }
+  double width() const { return width_; }
+  double height() const { return height_; }
+  void setLeft(double v) { move(v, top_); }
+  void setTop(double v) { move(left_, v); }
+  void setWidth(double v) { resize(v, height_); }
+  void setHeight(double v) { resize(width_, v); }
+  void move(double l, double t) {
+    left_ = l;
+    top_ = t;
+    apply();
+  }
+  void resize(double w, double h) {
+    width_ = w < 0 ? 0 : w;
+    height_ = h < 0 ? 0 : h;
+    apply();
+  }
+  void setGeometryTwips(double l, double t, double w, double h) {
+    left_ = l;
+    top_ = t;
+    width_ = w < 0 ? 0 : w;
+    height_ = h < 0 ? 0 : h;
+    apply();
+  }
+
+  bool visible() const { return !this->isHidden(); }
+  void setShown(bool on) { this->setVisible(on); }
+  bool enabled() const { return this->isEnabled(); }
+  void setToolTipText(const QString& t) { this->setToolTip(t); }
+
+  MouseHandler onMouseMove, onMouseDown, onMouseUp;
+  Handler onClick;
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* e) override {
+    e->accept();
+    if (onMouseMove) onMouseMove(mouseData(e, false));
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    e->accept();
+    pressed_ = true;
+    if (onMouseDown) onMouseDown(mouseData(e, true));
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    e->accept();
+    const bool click = pressed_ && this->rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (onMouseUp) onMouseUp(mouseData(e, true));
+    if (click && onClick) onClick();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
+
+  void apply() {
+    const int x = toPixels(left_), y = toPixels(top_);
+    const int w = toPixels(width_), h = toPixels(height_);
+    const QRect r(x, y, w, h);
+    if (this->geometry() != r) this->setGeometry(r);
+  }
+
+ private:
+  double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool pressed_ = false;
+};
+
+}  // namespace tk

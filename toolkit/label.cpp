@@ -1,0 +1,103 @@
+#include "label.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace tk {
+
+QFont makeFont(const QString& family, double points, bool bold) {
+  QFont f(family);
+  // 1 pt = 20 twips = 4/3 px; fonts are drawn at whole pixel heights.
+  const int px = static_cast<int>(std::nearbyint(points * kTwipsPerPoint / kTwipsPerPixel));
+  f.setPixelSize(px < 1 ? 1 : px);
+  f.setBold(bold);
+  f.setKerning(false);
+  return f;
+}
+
+double textWidth(const QFont& f, const QString& text) {
+  return std::ceil(QFontMetricsF(f).horizontalAdvance(text)) * kTwipsPerPixel;
+}
+
+double textHeight(const QFont& f) { return std::ceil(QFontMetricsF(f).height()) * kTwipsPerPixel; }
+
+Label::Label(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
+  setIndent(0);
+  setMargin(0);
+  setTextFormat(Qt::PlainText);
+  setWordWrap(false);
+  setAutoFillBackground(true);
+  setAlignment(Align::Left);
+  applyFont();
+  lower();  // labels lie under the picture boxes and lists of their parent
+}
+
+void Label::setCaption(const QString& text) {
+  if (text == caption_ && !this->text().isNull()) return;
+  caption_ = text;
+  setText(text);
+  measure();
+}
+
+void Label::setFontName(const QString& name) {
+  if (name == fontName_) return;
+  fontName_ = name;
+  applyFont();
+}
+
+void Label::setFontSize(double points) {
+  if (points == fontSize_) return;
+  fontSize_ = points;
+  applyFont();
+}
+
+void Label::setFontBold(bool bold) {
+  if (bold == bold_) return;
+  bold_ = bold;
+  applyFont();
+}
+
+void Label::applyFont() {
+  setFont(makeFont(fontName_, fontSize_, bold_));
+  measure();
+}
+
+void Label::setForeColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::Text, c);
+  setPalette(p);
+}
+
+void Label::setBackColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, c);
+  setPalette(p);
+}
+
+void Label::setTransparent(bool on) { setAutoFillBackground(!on); }
+
+void Label::setAlignment(Align a) {
+  Qt::Alignment h = a == Align::Left ? Qt::AlignLeft : a == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+  QLabel::setAlignment(h | Qt::AlignTop);
+}
+
+void Label::setBorder(bool thin) {
+  border_ = thin;
+  setFrameShape(thin ? QFrame::Box : QFrame::NoFrame);
+  setLineWidth(1);
+  measure();
+}
+
+void Label::setAutoSize(bool on) {
+  autoSize_ = on;
+  measure();
+}
+
+void Label::measure() {
+  if (!autoSize_) return;
+  const double frame = border_ ? 2 * kTwipsPerPixel : 0;
+  resize(textWidth(font(), caption_) + frame, textHeight(font()) + frame);
+}
+
+}  // namespace tk

@@ -1,0 +1,102 @@
+#include "numberfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+namespace tk {
+
+namespace {
+constexpr std::size_t kChunk = 1 << 20;
+inline bool blank(char c) { return c == ' ' || c == '\t'; }
+inline bool separator(char c) { return c == ',' || c == '\n' || c == '\r'; }
+}  // namespace
+
+NumberFile::~NumberFile() { close(); }
+
+bool NumberFile::open(const std::string& path) {
+  close();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  buf_.resize(kChunk + 1);
+  pos_ = end_ = 0;
+  eof_ = false;
+  return true;
+}
+
+void NumberFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  pos_ = end_ = 0;
+  eof_ = false;
+}
+
+// Moves the unread tail to the front and reads more behind it.
+bool NumberFile::fill() {
+  if (eof_ || fd_ < 0) return false;
+  if (pos_ > 0) {
+    std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+    end_ -= pos_;
+    pos_ = 0;
+  }
+  if (end_ == buf_.size() - 1) buf_.resize(buf_.size() * 2);  // a field longer than a chunk
+  for (;;) {
+    const ssize_t n = ::read(fd_, buf_.data() + end_, buf_.size() - 1 - end_);
+    if (n > 0) {
+      end_ += static_cast<std::size_t>(n);
+      return true;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    eof_ = true;  // end of file, or a read error: the caller rewinds
+    return false;
+  }
+}
+
+bool NumberFile::next(double& value) {
+  if (fd_ < 0) return false;
+  for (;;) {
+    // Find a whole field: up to a separator, or to the end of the file.
+    std::size_t sep = pos_;
+    for (;;) {
+      while (sep < end_ && !separator(buf_[sep])) ++sep;
+      if (sep < end_ || eof_) break;
+      const std::size_t offset = sep - pos_;
+      if (!fill()) {
+        sep = pos_ + offset;
+        break;
+      }
+      sep = pos_ + offset;
+    }
+    if (pos_ >= end_ && eof_) return false;
+    std::size_t b = pos_, e = sep;
+    pos_ = sep < end_ ? sep + 1 : sep;
+    while (b < e && blank(buf_[b])) ++b;
+    while (e > b && blank(buf_[e - 1])) --e;
+    if (b == e) {
+      if (sep >= end_ && eof_) return false;
+      continue;  // an empty field, or the second half of a CR LF
+    }
+    const char* first = buf_.data() + b;
+    const char* last = buf_.data() + e;
+    if (*first == '+') ++first;
+    double v = 0;
+    const auto r = std::from_chars(first, last, v, std::chars_format::general);
+    if (r.ec == std::errc() && r.ptr == last) {
+      value = v;
+      return true;
+    }
+    // Not a number: skipped.
+  }
+}
+
+}  // namespace tk

@@ -1,0 +1,69 @@
+#pragma once
+// A drawing surface with a kept layer and a screen-only layer over it.
+// Drawing goes to the kept layer while kept drawing is on, otherwise to the
+// screen-only layer; a refresh or a clear empties the screen-only layer so the
+// kept picture shows again. Coordinates are twips; colours are QColor.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <optional>
+
+namespace tk {
+
+class Surface {
+ public:
+  explicit Surface(QWidget* owner);
+
+  void setBackColor(const QColor& c);
+  QColor backColor() const { return back_; }
+  void setKeptDrawing(bool on) { kept_ = on; }  // the toolkit's auto-redraw
+  bool keptDrawing() const { return kept_; }
+  void setForeColor(const QColor& c) { fore_ = c; }
+  QColor foreColor() const { return fore_; }
+  void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+  int drawWidth() const { return drawWidth_; }
+
+  void line(double x1, double y1, double x2, double y2, const QColor& c);
+  void box(double x1, double y1, double x2, double y2, const QColor& c, bool filled);
+  void point(double x, double y, const QColor& c);
+  void circle(double x, double y, double radius, const QColor& c, std::optional<QColor> fill = {});
+
+  // Printed text at the print position, in the surface's font and fore colour.
+  double currentX = 0, currentY = 0;
+  void setFont(const QString& family, double points, bool bold);
+  const QFont& font() const { return font_; }
+  void print(const QString& text);    // the position moves to the next line
+  void printOn(const QString& text);  // the position stays after the text
+  double textWidth(const QString& text) const;
+  double textHeight() const;
+
+  void clear();    // both layers to the back colour / transparent, position 0,0
+  void refresh();  // empties the screen-only layer
+
+  void paint(QPainter& p, const QRect& area);  // called by the owner's paint
+  void flushPending();                          // the strokes since the last one, to the owner
+  void ensureSize(const QSize& px);
+  const QImage& keptImage() const { return keptImg_; }
+  const QImage& screenImage() const { return screenImg_; }
+
+ private:
+  QPainter& painter();
+  void endPainter();
+  void dirty(const QRectF& pixels);
+  void printText(const QString& text, bool newline);
+
+  QWidget* owner_;
+  QImage keptImg_, screenImg_;
+  QColor back_ = Qt::white, fore_ = Qt::black;
+  QFont font_;
+  bool kept_ = false;
+  int drawWidth_ = 1;
+  QPainter painter_;
+  QImage* painting_ = nullptr;
+  QRectF pending_;
+  bool flushPosted_ = false;
+};
+
+}  // namespace tk

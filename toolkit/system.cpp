@@ -1,0 +1,170 @@
+#include "system.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFont>
+#include <QProcess>
+#include <QTime>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "control.h"
+
+namespace tk {
+
+namespace {
+
+std::function<double()>& clockSource() {
+  static std::function<double()> source;
+  return source;
+}
+
+std::vector<std::function<void()>>& exitHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
+// Eats mouse and key input while discardPendingInput() drains the queue.
+class InputEater : public QObject {
+ public:
+  bool active = false;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (active) {
+      switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+          return true;
+        default:
+          break;
+      }
+    }
+    return QObject::eventFilter(o, e);
+  }
+};
+
+InputEater* eater() {
+  static InputEater* e = nullptr;
+  if (!e && qApp) {
+    e = new InputEater;
+    e->setParent(qApp);
+    qApp->installEventFilter(e);
+  }
+  return e;
+}
+
+bool busy = false;
+
+}  // namespace
+
+void initApplication() {
+  // The programs' typefaces stand for Liberation's metric-compatible faces;
+  // without them layouts measured from text would shift.
+  for (const char* sans : {"Microsoft Sans Serif", "MS Sans Serif", "Arial"}) {
+    QFont::insertSubstitution(QString::fromLatin1(sans), QStringLiteral("Liberation Sans"));
+  }
+  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+  QFont f(QStringLiteral("Liberation Sans"));
+  QApplication::setFont(f);
+  eater();
+}
+
+double clockSeconds() {
+  if (clockSource()) return clockSource()();
+  const QTime t = QTime::currentTime();
+  return t.msecsSinceStartOfDay() / 1000.0;
+}
+
+void setClockSource(std::function<double()> source) { clockSource() = std::move(source); }
+
+void doEvents() { QCoreApplication::processEvents(); }
+
+void discardPendingInput() {
+  InputEater* e = eater();
+  if (!e) return;
+  e->active = true;
+  QCoreApplication::processEvents();
+  e->active = false;
+}
+
+void waitSeconds(double seconds) {
+  using clock = std::chrono::steady_clock;
+  const auto end = clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
+  while (clock::now() < end) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const auto left = end - clock::now();
+    const auto slice = std::chrono::milliseconds(1);
+    std::this_thread::sleep_for(left < slice ? left : slice);
+  }
+}
+
+void setBusyPointer(bool on) {
+  if (on == busy) return;
+  busy = on;
+  if (on) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+bool busyPointer() { return busy; }
+
+void beep() { QApplication::beep(); }
+
+bool startProgram(const QString& path, const QString& workingFolder) {
+  const QFileInfo info(path);
+  if (!info.exists() || !info.isFile() || !info.isExecutable()) return false;
+  return QProcess::startDetached(info.absoluteFilePath(), {}, workingFolder);
+}
+
+void addExitHook(std::function<void()> hook) { exitHooks().push_back(std::move(hook)); }
+
+void endProgram(int status, const QString& message) {
+  for (auto& hook : exitHooks()) hook();
+  if (!message.isEmpty()) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  std::fflush(nullptr);
+  // At once, from anywhere, even from inside a run loop several levels deep.
+  ::_exit(status);
+}
+
+MouseData mouseData(const QMouseEvent* e, bool withButton) {
+  MouseData d;
+  if (withButton) {
+    const Qt::MouseButtons b = e->buttons() | e->button();
+    if (b & Qt::LeftButton) d.button |= 1;
+    if (b & Qt::RightButton) d.button |= 2;
+    if (b & Qt::MiddleButton) d.button |= 4;
+  } else {
+    const Qt::MouseButtons b = e->buttons();
+    if (b & Qt::LeftButton) d.button |= 1;
+    if (b & Qt::RightButton) d.button |= 2;
+    if (b & Qt::MiddleButton) d.button |= 4;
+  }
+  const Qt::KeyboardModifiers m = e->modifiers();
+  if (m & Qt::ShiftModifier) d.shift |= 1;
+  if (m & Qt::ControlModifier) d.shift |= 2;
+  if (m & Qt::AltModifier) d.shift |= 4;
+  d.x = e->position().x() * kTwipsPerPixel;
+  d.y = e->position().y() * kTwipsPerPixel;
+  return d;
+}
+
+QColor paletteColor(int index) {
+  static const QColor colours[16] = {
+      {0, 0, 0},       {0, 0, 128},     {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
+      {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
+      {255, 0, 0},     {255, 0, 255},   {255, 255, 0}, {255, 255, 255}};
+  return colours[index & 15];
+}
+
+}  // namespace tk

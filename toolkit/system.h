@@ -1,0 +1,40 @@
+#pragma once
+// Process-wide services: start-up, the clock seam, waits, events, pointer,
+// beep, starting another program and ending this one.
+#include <QString>
+#include <functional>
+
+namespace tk {
+
+// Call once after the QApplication exists: font substitutions and the
+// input filter used by discardPendingInput().
+void initApplication();
+
+// Seconds since local midnight, with fractions. Tests replace the source.
+double clockSeconds();
+void setClockSource(std::function<double()> source);  // empty restores the real clock
+
+// Let pending events run.
+void doEvents();
+// Drop the input that queued while a step ran without letting events run, so a
+// click made then never lands on a control that appears only after the step.
+void discardPendingInput();
+// Waits on a monotonic clock, sleeping in slices of about 1 ms and letting
+// non-input events run, so the window keeps painting.
+void waitSeconds(double seconds);
+
+// Arrow or hourglass for the whole application.
+void setBusyPointer(bool busy);
+bool busyPointer();
+
+void beep();
+
+// Starts another program with no shell; false when it cannot be started.
+bool startProgram(const QString& path, const QString& workingFolder);
+
+// Ends the program at once: runs the exit hooks (open files are closed), then
+// leaves with status 0, or writes the one-line message to standard error.
+[[noreturn]] void endProgram(int status = 0, const QString& message = {});
+void addExitHook(std::function<void()> hook);
+
+}  // namespace tk

@@ -1,0 +1,225 @@
+#include "widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSvgRenderer>
+
+namespace tk {
+
+// ---- PictureBox --------------------------------------------------------
+
+PictureBox::PictureBox(QWidget* parent, const QString& name) : Control<QWidget>(parent, name), surface_(this) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  raise();
+}
+
+void PictureBox::setBackColor(const QColor& c) { surface_.setBackColor(c); }
+
+void PictureBox::setBorder(bool thin) {
+  border_ = thin;
+  update();
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) { surface_.ensureSize(size()); }
+
+void PictureBox::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  surface_.paint(p, e->rect());
+  if (border_) {
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+// ---- Image -------------------------------------------------------------
+
+Image::Image(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) {}
+Image::~Image() = default;
+
+void Image::setPicture(const QString& resource) {
+  resource_ = resource;
+  svg_.reset();
+  pixmap_ = QPixmap();
+  if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+    svg_ = std::make_unique<QSvgRenderer>(resource);
+  } else if (!resource.isEmpty()) {
+    pixmap_.load(resource);
+  }
+  update();
+}
+
+void Image::setBorder(bool thin) {
+  border_ = thin;
+  update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QRect r = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+  if (svg_ && svg_->isValid()) {
+    svg_->render(&p, r);
+  } else if (!pixmap_.isNull()) {
+    p.drawPixmap(r, pixmap_);
+  }
+  if (border_) {
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+// ---- ListBox -----------------------------------------------------------
+
+ListBox::ListBox(QWidget* parent, const QString& name) : Control<QListWidget>(parent, name) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setUniformItemSizes(true);
+  setFrameShape(QFrame::Box);
+  setLineWidth(1);
+  setFocusPolicy(Qt::NoFocus);
+  viewport()->setMouseTracking(true);
+  setColors(Qt::black, QColor(0xE0, 0xE0, 0xE0));
+  applyFont();
+  raise();
+}
+
+void ListBox::addItem(const QString& text) {
+  auto* item = new QListWidgetItem(text, this);
+  const QFontMetricsF fm(font());
+  item->setSizeHint(QSize(10, int(std::ceil(fm.height()))));
+}
+
+QString ListBox::itemText(int row) const {
+  const QListWidgetItem* it = item(row);
+  return it ? it->text() : QString();
+}
+
+void ListBox::setListIndex(int row) {
+  if (row < 0) {
+    setCurrentRow(-1);
+    clearSelection();
+  } else {
+    setCurrentRow(row);
+  }
+}
+
+void ListBox::setFontSize(double points) {
+  fontSize_ = points;
+  applyFont();
+}
+
+void ListBox::setFontName(const QString& name) {
+  fontName_ = name;
+  applyFont();
+}
+
+void ListBox::applyFont() {
+  setFont(makeFont(fontName_, fontSize_, false));
+  const QFontMetricsF fm(font());
+  for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(10, int(std::ceil(fm.height()))));
+}
+
+double ListBox::rowHeight() const {
+  return (std::ceil(QFontMetricsF(font()).height()) + 2 * frameWidth()) * kTwipsPerPixel;
+}
+
+void ListBox::setColors(const QColor& fore, const QColor& back) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, fore);
+  p.setColor(QPalette::Base, back);
+  p.setColor(QPalette::Window, back);
+  p.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  setPalette(p);
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  const QPoint at = viewport()->mapFrom(this, e->position().toPoint());
+  const QModelIndex idx = indexAt(at);
+  if (idx.isValid()) setCurrentRow(idx.row());
+  if (onMouseDown) onMouseDown(mouseData(e, true));
+  if (idx.isValid() && onClick) onClick();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  if (onMouseUp) onMouseUp(mouseData(e, true));
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* e) {
+  e->accept();
+  if (onMouseMove) onMouseMove(mouseData(e, false));
+}
+
+// ---- Form --------------------------------------------------------------
+
+namespace {
+constexpr int kPaintIntervalMs = 15;
+}
+
+Form::Form(const QString& name) : Control<QWidget>(nullptr, name), surface_(this) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  paintTimer_.setSingleShot(true);
+  paintTimer_.setInterval(kPaintIntervalMs);
+  connect(&paintTimer_, &QTimer::timeout, this, [this] { flush(); });
+}
+
+double Form::screenWidth() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->size().width() * kTwipsPerPixel : 0;
+}
+
+double Form::screenHeight() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->size().height() * kTwipsPerPixel : 0;
+}
+
+void Form::setBackColor(const QColor& c) { surface_.setBackColor(c); }
+
+void Form::placeFullScreen() {
+  setGeometryTwips(0, 0, screenWidth(), screenHeight());
+  QWidget::move(0, 0);
+  surface_.ensureSize(size());
+}
+
+void Form::flush() {
+  paintTimer_.stop();
+  lastPaint_.restart();
+  QEvent request(QEvent::UpdateRequest);
+  QWidget::event(&request);
+}
+
+// Repaints are coalesced: a run that changes captions and draws at every step
+// must not pay for a window repaint at every step.
+bool Form::event(QEvent* e) {
+  if (e->type() == QEvent::UpdateRequest) {
+    if (lastPaint_.isValid() && lastPaint_.elapsed() < kPaintIntervalMs) {
+      if (!paintTimer_.isActive()) paintTimer_.start(kPaintIntervalMs - int(lastPaint_.elapsed()));
+      return true;
+    }
+    lastPaint_.restart();
+  }
+  return Control<QWidget>::event(e);
+}
+
+void Form::resizeEvent(QResizeEvent*) { surface_.ensureSize(size()); }
+
+void Form::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  surface_.paint(p, e->rect());
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  if (onCloseRequest) onCloseRequest();
+}
+
+}  // namespace tk
