@@ -53,7 +53,7 @@ struct Pulse {
 // What the counting just made asks of the window.
 struct CountingDrawing {
   std::vector<Pulse> pulses;  // in strip order; only in "C_1" and "CONTINU"
-  bool entered = false;
+  bool entered = false;       // results exist: the window enables EFFACER
   std::int64_t classe = -1;   // c, the class entered
   // The bars would reach the result labels: clear from (0, POSHIST_I - 10) to
   // (screen width, lower edge of N1MOYEN) to white, redraw the axis, then every
@@ -63,7 +63,7 @@ struct CountingDrawing {
   bool drawBar = false;
 };
 
-// The hover readout's part that needs the histogram.
+// What the hover readout takes from the histogram.
 struct Hover {
   bool active = false;   // x over the axis and countings exist: show EFF1
   bool changed = false;  // a new class: caption, place, restore, highlight

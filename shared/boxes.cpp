@@ -18,6 +18,8 @@ void ProgramForm::layoutConfirmBox(const ConfirmSettings& c) {
   OUI = boxLine(ATTENTION, QStringLiteral("OUI"), c.oui, c.points, c.ouiColor, c.answerBack);
   NON->setToolTipText(c.nonTip);
   OUI->setToolTipText(c.ouiTip);
+  OUI->onClick = [this] { answer(true); };
+  NON->onClick = [this] { answer(false); };
 
   const double L = w1->height();
   const double W = w1->width();
@@ -50,6 +52,69 @@ void ProgramForm::layoutConfirmBox(const ConfirmSettings& c) {
   const double H = c.heightRows * L;
   ATTENTION.box->setGeometryTwips((width() - W) / 2, height() / 2 - H / 2, W, H);
   ATTENTION.box->hide();
+}
+
+void ProgramForm::ORDRE_EN_ATTENTE(std::function<void()> order) {
+  pendingOrder_ = std::move(order);
+  showBox(ATTENTION);
+  confirmationShown();
+}
+
+void ProgramForm::answer(bool oui) {
+  if (!ATTENTION.box || !ATTENTION.box->isVisible()) return;
+  ATTENTION.box->hide();
+  std::function<void()> order = std::move(pendingOrder_);
+  pendingOrder_ = nullptr;
+  if (oui) {
+    eraseResults();
+    if (order) order();
+  }
+  confirmationClosed(oui);
+}
+
+tk::Label* ProgramForm::heading(const QString& name, const QString& caption, double points) {
+  auto* l = new tk::Label(this, name);
+  l->setFontName(FIN->fontName());
+  l->setForeColor(Qt::black);
+  l->setBackColor(tk::bgr(0xC0C0C0));
+  l->setBorder(true);
+  l->setAlignment(tk::Align::Center);
+  l->setAutoSize(true);
+  l->setFontSize(points);
+  l->setCaption(caption);
+  return l;
+}
+
+tk::Label* ProgramForm::listCaption(const QString& name, const QString& caption, double points) {
+  auto* l = new tk::Label(this, name);
+  l->hide();
+  l->setFontName(FIN->fontName());
+  l->setForeColor(Qt::black);
+  l->setBackColor(tk::bgr(0xC0C0C0));
+  l->setAlignment(tk::Align::Center);
+  l->setAutoSize(true);
+  l->setFontSize(points);
+  l->setCaption(caption);
+  return l;
+}
+
+tk::ListBox* ProgramForm::choiceList(const QString& name) {
+  auto* l = new tk::ListBox(this, name);
+  l->hide();
+  l->setColors(Qt::black, tk::bgr(0xE0E0E0));
+  l->setToolTipText(QStringLiteral(" Cliquez sur votre choix "));
+  return l;
+}
+
+tk::Label* ProgramForm::stopLabel(const QString& name, const QString& caption, double points, bool onPress) {
+  tk::Label* l = heading(name, caption, points);
+  l->hide();
+  if (onPress) {
+    l->onMouseDown = [this](const tk::MouseData&) { COMPTAGE_I = 0; };
+  } else {
+    l->onClick = [this] { COMPTAGE_I = 0; };
+  }
+  return l;
 }
 
 void ProgramForm::layoutDiskPanel(const DiskSettings& d) {

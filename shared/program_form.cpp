@@ -39,6 +39,7 @@ void HoverMenus::closeLists() {
 ProgramForm::ProgramForm(const QString& formName, DataFileRule dataFile)
     : tk::Form(formName), stream_(std::move(dataFile)) {
   onCloseRequest = [this] { quit(); };
+  onClick = [this] { menus.closeAll(); };
   tk::addExitHook([this] { stream_.close(); });
 }
 

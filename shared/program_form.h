@@ -191,6 +191,18 @@ class ProgramForm : public tk::Form, public ValueSource {
   // Shows the confirmation box above everything; hides it.
   void showBox(BoxLabels& b);
 
+  // Controls of the menu row, in the suite's look.
+  tk::Label* heading(const QString& name, const QString& caption, double points);  // black on C0C0C0, framed
+  tk::Label* listCaption(const QString& name, const QString& caption, double points);  // black on C0C0C0
+  tk::ListBox* choiceList(const QString& name);  // black on E0E0E0, hidden
+  // The stop label: hidden; its click (or its press) clears COMPTAGE_I.
+  tk::Label* stopLabel(const QString& name, const QString& caption, double points, bool onPress);
+
+  // A choice that would erase results waits as the pending order while the
+  // box shows; OUI erases the results and carries it out, NON drops the box.
+  void ORDRE_EN_ATTENTE(std::function<void()> order);
+  bool orderPending() const { return bool(pendingOrder_); }
+
   // A list laid out from its font, its rows and its measuring text: height 0,
   // rows added, h measured after the first, height rows x h. Returns h.
   double layoutList(tk::ListBox* list, double points, const QStringList& items, const QString& measuringText,
@@ -227,12 +239,18 @@ class ProgramForm : public tk::Form, public ValueSource {
   BoxLabels makeRedBox(const QString& name);
   void centreIn(tk::Label* l, double width);
   void fileLost();
+  // Hooks of the pending order, for each program's own steps.
+  virtual void confirmationShown() {}
+  virtual void eraseResults() {}
+  virtual void confirmationClosed(bool applied) { (void)applied; }
 
   HoverMenus menus;
 
  private:
+  void answer(bool oui);
   std::vector<tk::Label*> pageLabels_;
   DataStream stream_;
+  std::function<void()> pendingOrder_;
 };
 
 }  // namespace fw

@@ -31,11 +31,12 @@ std::optional<std::string> hostPath(const std::string& programPath) {
   if (programPath.size() >= 2 && std::isalpha(static_cast<unsigned char>(programPath[0])) && programPath[1] == ':') {
     return std::nullopt;  // drive letters do not exist here
   }
+  const bool fromRoot = !programPath.empty() && programPath[0] == '\\';
   std::string p = programPath;
   for (char& c : p) {
     if (c == '\\') c = '/';
   }
-  if (!p.empty() && p[0] == '/') {
+  if (fromRoot) {
     std::string root = currentRoot();
     if (!root.empty() && root.back() == '/') root.pop_back();
     return root + p;

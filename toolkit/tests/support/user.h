@@ -1,0 +1,32 @@
+#pragma once
+// Driving windows in tests as a user does: the pointer goes to the window at
+// a control's place, so that whatever lies on top there receives it.
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+namespace tk {
+class ListBox;
+}
+
+namespace user {
+
+// A control's point in its window's coordinates (its centre by default).
+QPoint at(const QWidget* w, QPoint offset = QPoint(-1, -1));
+void hover(const QWidget* w, QPoint offset = QPoint(-1, -1));
+void moveTo(QWidget* window, QPoint pos);
+void click(const QWidget* w, QPoint offset = QPoint(-1, -1));
+void press(const QWidget* w, QPoint offset = QPoint(-1, -1));
+void clickAt(QWidget* window, QPoint pos);
+void clickRow(const tk::ListBox* list, int row);
+// Lets the posted events and a paint or two run.
+void settle(int ms = 40);
+// What is at a point of the window, as a user would see it on top.
+QWidget* topAt(QWidget* window, QPoint pos);
+
+template <class T>
+T* find(const QWidget* root, const QString& name) {
+  return root->findChild<T*>(name);
+}
+
+}  // namespace user

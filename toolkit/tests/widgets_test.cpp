@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+
+#include "tk.h"
+#include "user.h"
+
+namespace {
+
+// A window that counts its paints.
+class CountingForm : public tk::Form {
+ public:
+  CountingForm() : tk::Form("Form1") {}
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    ++paints;
+    tk::Form::paintEvent(e);
+  }
+};
+
+struct WidgetsTest : ::testing::Test {
+  CountingForm form;
+  void SetUp() override {
+    form.setBackColor(Qt::white);
+    form.placeFullScreen();
+    form.show();
+    user::settle();
+  }
+  QColor pixel(int x, int y) { return form.grab().toImage().pixelColor(x, y); }
+};
+
+TEST_F(WidgetsTest, ScreenOnlyDrawingGoesAwayOnRefreshKeptDrawingStays) {
+  tk::Surface& s = form.surface();
+  s.setKeptDrawing(true);
+  s.box(150, 150, 1500, 1500, QColor(255, 0, 0), true);  // kept: pixels 10..100
+  s.setKeptDrawing(false);
+  s.box(3000, 150, 4500, 1500, QColor(0, 0, 255), true);  // screen only: pixels 200..300
+  user::settle();
+  EXPECT_EQ(pixel(50, 50), QColor(255, 0, 0));
+  EXPECT_EQ(pixel(250, 50), QColor(0, 0, 255));
+  s.refresh();
+  user::settle();
+  EXPECT_EQ(pixel(50, 50), QColor(255, 0, 0));
+  EXPECT_EQ(pixel(250, 50), QColor(255, 255, 255));
+  s.clear();
+  user::settle();
+  EXPECT_EQ(pixel(50, 50), QColor(255, 255, 255));
+}
+
+TEST_F(WidgetsTest, PrintedTextMovesThePrintPosition) {
+  tk::Surface& s = form.surface();
+  s.setKeptDrawing(true);
+  s.setFont("MS Sans Serif", 12, false);
+  s.currentX = 300;
+  s.currentY = 600;
+  const double w = s.textWidth("Classe");
+  s.printOn("Classe");
+  EXPECT_DOUBLE_EQ(s.currentX, 300 + w);
+  EXPECT_DOUBLE_EQ(s.currentY, 600);
+  s.print("x");
+  EXPECT_DOUBLE_EQ(s.currentX, 0);
+  EXPECT_DOUBLE_EQ(s.currentY, 600 + s.textHeight());
+}
+
+// A run that draws and changes captions at every step, letting events run,
+// must not repaint the window at every step.
+TEST_F(WidgetsTest, RepaintsAreCoalescedDuringARun) {
+  auto* label = new tk::Label(&form, "Label1");
+  label->setAutoSize(true);
+  label->show();
+  user::settle();
+  form.paints = 0;
+  QElapsedTimer t;
+  t.start();
+  int steps = 0;
+  while (t.elapsed() < 300) {
+    label->setCaption(QString::number(steps));
+    form.surface().line(0, 3000 + steps % 100, 6000, 3000 + steps % 100, Qt::black);
+    tk::doEvents();
+    ++steps;
+  }
+  form.flush();
+  EXPECT_GT(steps, 1000);
+  EXPECT_GE(form.paints, 2);
+  EXPECT_LE(form.paints, 300 / 15 + 5);
+}
+
+TEST_F(WidgetsTest, AutoSizedLabelFollowsItsCaptionAndFont) {
+  auto* l = new tk::Label(&form, "Label1");
+  l->setAutoSize(true);
+  l->setFontSize(12);
+  l->setCaption("  Lancer  ");
+  const double w12 = l->width(), h12 = l->height();
+  EXPECT_DOUBLE_EQ(w12, tk::textWidth(l->font(), "  Lancer  "));
+  l->setFontSize(24);
+  EXPECT_GT(l->width(), 1.8 * w12);
+  EXPECT_GT(l->height(), 1.8 * h12);
+  l->setCaption("L");
+  EXPECT_LT(l->width(), w12);
+  l->setBorder(true);
+  EXPECT_DOUBLE_EQ(l->width(), tk::textWidth(l->font(), "L") + 30);
+  l->setAutoSize(false);
+  l->setCaption("a much longer caption than before");
+  EXPECT_DOUBLE_EQ(l->width(), tk::textWidth(l->font(), "L") + 30);
+}
+
+TEST_F(WidgetsTest, GeometryIsKeptInTwips) {
+  auto* l = new tk::Label(&form, "Label1");
+  l->setGeometryTwips(1234.5, 77, 1500, 301);
+  EXPECT_DOUBLE_EQ(l->left(), 1234.5);
+  EXPECT_EQ(l->geometry(), QRect(82, 5, 100, 20));
+}
+
+TEST_F(WidgetsTest, ClicksLandOnWhatLiesOnTop) {
+  auto* under = new tk::Label(&form, "Label1");
+  under->setGeometryTwips(0, 0, 3000, 3000);
+  auto* box = new tk::PictureBox(&form, "Picture1");
+  box->setGeometryTwips(0, 0, 1500, 1500);
+  auto* later = new tk::Label(&form, "Label2");  // made after the box, still under it
+  later->setGeometryTwips(0, 0, 1500, 1500);
+  under->show();
+  box->show();
+  later->show();
+  int labelClicks = 0, boxClicks = 0;
+  under->onClick = [&] { ++labelClicks; };
+  later->onClick = [&] { ++labelClicks; };
+  box->onClick = [&] { ++boxClicks; };
+  user::clickAt(&form, QPoint(50, 50));
+  EXPECT_EQ(boxClicks, 1);
+  EXPECT_EQ(labelClicks, 0);
+  user::clickAt(&form, QPoint(150, 150));
+  EXPECT_EQ(labelClicks, 1);
+}
+
+TEST_F(WidgetsTest, DisabledLabelsReceiveNoMouseEventsAndHoverIsAMove) {
+  auto* l = new tk::Label(&form, "LANCER");
+  l->setGeometryTwips(1500, 1500, 1500, 1500);
+  l->show();
+  int clicks = 0, moves = 0, lastButton = -1, formClicks = 0;
+  l->onClick = [&] { ++clicks; };
+  l->onMouseMove = [&](const tk::MouseData& d) {
+    ++moves;
+    lastButton = d.button;
+  };
+  form.onClick = [&] { ++formClicks; };
+  user::hover(l);
+  EXPECT_GE(moves, 1);
+  EXPECT_EQ(lastButton, 0);
+  user::click(l);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(formClicks, 0);  // no propagation to the parent
+  l->setEnabled(false);
+  moves = 0;
+  user::hover(l, QPoint(10, 10));
+  user::click(l);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(moves, 0);
+}
+
+TEST_F(WidgetsTest, ListRowClickChoosesTheRow) {
+  auto* list = new tk::ListBox(&form, "LANCER_N");
+  list->setFontSize(12);
+  for (const char* t : {" 1 ", " 2 ", " 5 ", " 10 "}) list->addItem(t);
+  list->setGeometryTwips(1500, 1500, 1500, 4 * list->rowHeight());
+  list->show();
+  int chosen = -2;
+  list->onClick = [&] { chosen = list->listIndex(); };
+  user::settle();
+  user::clickRow(list, 2);
+  EXPECT_EQ(chosen, 2);
+  list->setListIndex(-1);
+  EXPECT_EQ(list->listIndex(), -1);
+  user::clickRow(list, 0);
+  EXPECT_EQ(chosen, 0);
+}
+
+TEST(Waits, WaitLastsItsTimeOnAMonotonicClockAndKeepsEventsRunning) {
+  int timerFired = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++timerFired; });
+  timer.start(10);
+  QElapsedTimer t;
+  t.start();
+  tk::setClockSource([] { return 86399.9; });  // a clock at midnight changes nothing
+  tk::waitSeconds(0.2);
+  tk::setClockSource({});
+  EXPECT_GE(t.elapsed(), 200);
+  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_GE(timerFired, 5);
+}
+
+TEST(Clock, TheSeamReplacesTheClock) {
+  tk::setClockSource([] { return 345.6; });
+  EXPECT_DOUBLE_EQ(tk::clockSeconds(), 345.6);
+  tk::setClockSource({});
+  const double now = tk::clockSeconds();
+  EXPECT_GE(now, 0);
+  EXPECT_LT(now, 86400);
+}
+
+TEST(Colours, BlueGreenRedFromTheHighByte) {
+  EXPECT_EQ(tk::bgr(0x0000FF), QColor(255, 0, 0));
+  EXPECT_EQ(tk::bgr(0xFF0000), QColor(0, 0, 255));
+  EXPECT_EQ(tk::bgr(0xFFC0C0), QColor(0xC0, 0xC0, 0xFF));
+  EXPECT_EQ(tk::paletteColor(12), QColor(255, 0, 0));
+  EXPECT_EQ(tk::paletteColor(7), QColor(192, 192, 192));
+}
+
+TEST(Conversions, HalfToEvenAndWholePart) {
+  EXPECT_EQ(tk::cint(2.5), 2);
+  EXPECT_EQ(tk::cint(3.5), 4);
+  EXPECT_EQ(tk::cint(-2.5), -2);
+  EXPECT_EQ(tk::whole(11.71875), 11);
+  EXPECT_EQ(tk::whole(-0.5), -1);
+}
+
+}  // namespace
