@@ -39,6 +39,7 @@ void Surface::setBackColor(const QColor& c) {
 }
 
 QPainter& Surface::painter() {
+  flushBand();
   ensureSize(owner_->size());
   QImage* target = kept_ ? &keptImg_ : &screenImg_;
   if (painting_ != target) {
@@ -49,7 +50,20 @@ QPainter& Surface::painter() {
   return painter_;
 }
 
+void Surface::flushBand() {
+  if (!band_.active) return;
+  band_.active = false;
+  const bool kept = kept_;
+  kept_ = band_.kept;
+  QPainter& p = painter();
+  kept_ = kept;
+  const QRect r(band_.x0, band_.y0, band_.x1 - band_.x0 + 1, band_.y1 - band_.y0 + 1);
+  p.fillRect(r, QColor::fromRgb(band_.rgb));
+  dirty(QRectF(r));
+}
+
 void Surface::endPainter() {
+  flushBand();
   if (painting_) {
     painter_.end();
     painting_ = nullptr;
@@ -63,6 +77,10 @@ void Surface::dirty(const QRectF& r) {
   const double g = drawWidth_ + 1;
   const QRectF grown = r.adjusted(-g, -g, g, g);
   pending_ = pending_.isEmpty() ? grown : pending_.united(grown);
+  schedule();
+}
+
+void Surface::schedule() {
   if (!flushPosted_) {
     flushPosted_ = true;
     QMetaObject::invokeMethod(owner_, [this] { flushPending(); }, Qt::QueuedConnection);
@@ -70,16 +88,51 @@ void Surface::dirty(const QRectF& r) {
 }
 
 void Surface::flushPending() {
+  flushBand();
   flushPosted_ = false;
   if (pending_.isEmpty()) return;
   owner_->update(pending_.toAlignedRect());
   pending_ = QRectF();
 }
 
+// Lines follow the original toolkit: the first point is drawn, the last is
+// not, so a line to its own start draws nothing.
 void Surface::line(double x1, double y1, double x2, double y2, const QColor& c) {
+  const int ax = int(std::floor(px(x1))), ay = int(std::floor(px(y1)));
+  const int bx = int(std::floor(px(x2))), by = int(std::floor(px(y2)));
+  if (ax == bx && ay == by) return;
+  if (drawWidth_ == 1 && (ax == bx || ay == by)) {
+    // Straight one-pixel lines as fills; the end point excluded.
+    int left = ax, right = ax, top = ay, bottom = ay;
+    if (ax == bx) {
+      top = ay < by ? ay : by + 1;
+      bottom = ay < by ? by - 1 : ay;
+    } else {
+      left = ax < bx ? ax : bx + 1;
+      right = ax < bx ? bx - 1 : ax;
+    }
+    const QRgb rgb = c.rgb();
+    if (ax == bx) {
+      if (band_.active && band_.kept == kept_ && band_.rgb == rgb && band_.y0 == top && band_.y1 == bottom &&
+          ax >= band_.x0 - 1 && ax <= band_.x1 + 1) {
+        band_.x0 = std::min(band_.x0, ax);
+        band_.x1 = std::max(band_.x1, ax);
+        return;
+      }
+      flushBand();
+      band_ = Band{true, kept_, ax, ax, top, bottom, rgb};
+      schedule();
+      return;
+    }
+    QPainter& p = painter();
+    const QRect r(left, top, right - left + 1, bottom - top + 1);
+    p.fillRect(r, c);
+    dirty(QRectF(r));
+    return;
+  }
   QPainter& p = painter();
-  p.setPen(QPen(c, drawWidth_, Qt::SolidLine, Qt::SquareCap));
-  const QPointF a(std::floor(px(x1)), std::floor(px(y1))), b(std::floor(px(x2)), std::floor(px(y2)));
+  p.setPen(QPen(c, drawWidth_, Qt::SolidLine, Qt::FlatCap));
+  const QPointF a(ax, ay), b(bx, by);
   p.drawLine(a, b);
   dirty(QRectF(a, b).normalized());
 }

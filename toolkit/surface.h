@@ -51,6 +51,8 @@ class Surface {
  private:
   QPainter& painter();
   void endPainter();
+  void flushBand();
+  void schedule();
   void dirty(const QRectF& pixels);
   void printText(const QString& text, bool newline);
 
@@ -64,6 +66,14 @@ class Surface {
   QImage* painting_ = nullptr;
   QRectF pending_;
   bool flushPosted_ = false;
+  // Adjacent one-pixel vertical lines of one colour and length, gathered and
+  // filled as one rectangle: a bar drawn as a hundred lines costs one fill.
+  struct Band {
+    bool active = false;
+    bool kept = false;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    QRgb rgb = 0;
+  } band_;
 };
 
 }  // namespace tk

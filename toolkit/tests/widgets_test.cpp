@@ -219,3 +219,27 @@ TEST(Conversions, HalfToEvenAndWholePart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines draw their first point and not their last, one pixel wide, whether
+// gathered into a band or drawn alone.
+TEST_F(WidgetsTest, StraightLinesExcludeTheirEndPoint) {
+  tk::Surface& s = form.surface();
+  s.setKeptDrawing(true);
+  const QColor blue(0, 0, 255);
+  for (int k = 0; k < 5; ++k) s.line(150 + 15 * k, 1500, 150 + 15 * k, 750, blue);  // columns 10..14, rows 100 down to 51
+  s.line(150, 3000, 600, 3000, blue);                                                 // row 200, columns 10..39
+  s.line(900, 900, 900, 900, blue);                                                   // nothing
+  user::settle();
+  const QImage img = form.grab().toImage();
+  EXPECT_EQ(img.pixelColor(10, 100), blue);
+  EXPECT_EQ(img.pixelColor(14, 51), blue);
+  EXPECT_EQ(img.pixelColor(14, 50), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(15, 80), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(39, 200), blue);
+  EXPECT_EQ(img.pixelColor(40, 200), QColor(Qt::white));
+  EXPECT_EQ(img.pixelColor(60, 60), QColor(Qt::white));
+}
+
+}  // namespace
