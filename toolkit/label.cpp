@@ -64,14 +64,19 @@ void Label::applyFont() {
 
 void Label::setForeColor(const QColor& c) {
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, c);
-  p.setColor(QPalette::Text, c);
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(g, QPalette::WindowText, c);
+    p.setColor(g, QPalette::Text, c);
+  }
+  // A disabled label shows its caption greyed.
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
   setPalette(p);
 }
 
 void Label::setBackColor(const QColor& c) {
   QPalette p = palette();
-  p.setColor(QPalette::Window, c);
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(g, QPalette::Window, c);
   setPalette(p);
 }
 
