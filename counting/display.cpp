@@ -38,29 +38,47 @@ void TalvekForm::UN_COMPTAGE() {
     }
     N1COMPTE->setCaption(kCaptionN1COMPTE + TEXTE_NOMBRE(engine.N1C_L) + " ");
   }
-  const QString mean = TEXTE_NOMBRE(engine.mean());
-  const QString variance = TEXTE_NOMBRE(engine.variance());
-  if (engine.MARCHE_I == 1) {
-    NBCOMPTAGE->setCaption(kCaptionNBCOMPTAGE + TEXTE_NOMBRE(engine.SN_L));
-    N1MOYEN->setCaption(kCaptionN1MOYEN + mean);
-    N1MOYEN->show();
-    SIGMA2->show();
-    VARI1->setCaption(kCaptionVARI1 + variance);
-    VARI1->show();
-  } else {
-    N1MOYEN->setCaption(kCaptionN1MOYEN + mean + " ");
-    N1MOYEN->show();
-    VARI1->setCaption(kCaptionVARI1 + variance + " ");
-    VARI1->show();
-    SIGMA2->show();
+  // The mean and the variance change far less often than the count: their
+  // texts are made again only when they change.
+  const bool live = engine.MARCHE_I == 1;
+  if (engine.MOY1_L != shownMean_ || live != shownLive_) {
+    N1MOYEN->setCaption(kCaptionN1MOYEN + TEXTE_NOMBRE(engine.mean()) + (live ? "" : " "));
   }
+  if (engine.VAR1_L != shownVariance_ || live != shownLive_) {
+    VARI1->setCaption(kCaptionVARI1 + TEXTE_NOMBRE(engine.variance()) + (live ? "" : " "));
+  }
+  shownMean_ = engine.MOY1_L;
+  shownVariance_ = engine.VAR1_L;
+  shownLive_ = live;
+  if (live) NBCOMPTAGE->setCaption(kCaptionNBCOMPTAGE + TEXTE_NOMBRE(engine.SN_L));
+  N1MOYEN->show();
+  SIGMA2->show();
+  VARI1->show();
   if (d.rescaled) {
     surface().box(0, engine.POSHIST_I - 10, screenWidth(), bottomOf(N1MOYEN), pal(15), true);
     drawAxis();
     TRACER_BARRES();
   }
-  if (d.drawBar) drawBar(d.classe, 9);
+  if (d.drawBar) growBar(d.classe);
   if (!EFFACER->isEnabled()) EFFACER->setEnabled(true);
+}
+
+// The same pixels as drawing the whole bar again: its lower part already
+// stands in colour 9 from the axis up to the last top drawn.
+void TalvekForm::growBar(std::int64_t c) {
+  const double from = drawnTop_[std::size_t(c)];
+  if (std::isnan(from)) {
+    drawBar(c, 9);
+    return;
+  }
+  const double top = engine.barTop(c);
+  drawnTop_[std::size_t(c)] = top;
+  if (tk::Surface::pixelOf(top) == tk::Surface::pixelOf(from)) return;  // not a pixel higher
+  const QColor col = pal(9);
+  for (int k = -Engine::TRAIT_I; k <= Engine::TRAIT_I; ++k) {
+    const double x = engine.barLineX(c, k);
+    surface().line(x, from, x, top, col);
+  }
 }
 
 void TalvekForm::drawBar(std::int64_t c, int colour) {
@@ -70,6 +88,7 @@ void TalvekForm::drawBar(std::int64_t c, int colour) {
     const double x = engine.barLineX(c, k);
     surface().line(x, engine.POSHIST_I, x, top, col);
   }
+  if (c >= 0 && c < Engine::kAxisClasses) drawnTop_[std::size_t(c)] = colour == 9 ? top : std::nan("");
 }
 
 void TalvekForm::drawAxis() {
@@ -150,6 +169,7 @@ void TalvekForm::AFFICHAGE0() {
   N1MOYEN->hide();
   VARI1->hide();
   ACTIVIT->show();
+  shownMean_ = shownVariance_ = -1;
   if (engine.SN_L == 0) {
     NBCOMPTAGE->setCaption(QString::fromUtf8(kCaptionNBCOMPTAGE1) + " 0 ");
     N1MOYEN->setCaption(QString::fromUtf8(kCaptionN1MOYEN) + " 0 ");

@@ -39,6 +39,7 @@ void TalvekForm::showHeadings() {
 }
 
 void TalvekForm::writeFinalCaptions() {
+  shownMean_ = shownVariance_ = -1;
   const QString count = engine.SN_L <= 1 ? QString::fromUtf8(kCaptionNBCOMPTAGE1) : QString::fromUtf8(kCaptionNBCOMPTAGE);
   NBCOMPTAGE->setCaption(count + TEXTE_NOMBRE(engine.SN_L) + " ");
   NBCOMPTAGE->show();

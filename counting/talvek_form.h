@@ -2,7 +2,9 @@
 // The window of TALVEK_11, pulse counting: the strip of one-second countings,
 // their histogram with the mean and the variance, the rate choice and erase,
 // and the information pages.
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine.h"
 #include "program_form.h"
@@ -78,10 +80,16 @@ class TalvekForm : public fw::ProgramForm {
   void writeFinalCaptions();
   // Drawing helpers.
   void drawBar(std::int64_t c, int colour);
+  void growBar(std::int64_t c);  // the engine's bar after a counting
+  // The top to which each bar of 0..40 stands drawn whole in colour 9 (NaN
+  // when not known): a bar that only grew needs only its new part drawn.
   void drawAxis();
   void printAt(tk::Label* l, const QString& text, const QColor& colour);
   double bottomOf(const tk::Label* l) const { return l->top() + l->height(); }
   QColor pal(int i) const { return tk::paletteColor(i); }
+  std::int64_t shownMean_ = -1, shownVariance_ = -1;  // what N1MOYEN and VARI1 show
+  bool shownLive_ = false;
+  std::vector<double> drawnTop_ = std::vector<double>(Engine::kAxisClasses, std::nan(""));
 };
 
 }  // namespace counting

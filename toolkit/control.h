@@ -36,8 +36,14 @@ class Control : public Base {
   // Geometry in twips, kept as given; the widget takes the nearest pixels.
   double left() const { return left_; }
   double top() const { return top_; }
-  double width() const { return width_; }
-  double height() const { return height_; }
+  double width() const {
+    syncGeometry();
+    return width_;
+  }
+  double height() const {
+    syncGeometry();
+    return height_;
+  }
   void setLeft(double v) { move(v, top_); }
   void setTop(double v) { move(left_, v); }
   void setWidth(double v) { resize(v, height_); }
@@ -69,6 +75,9 @@ class Control : public Base {
   Handler onClick;
 
  protected:
+  // A control whose size waits on a measurement takes it here.
+  virtual void syncGeometry() const {}
+
   void mouseMoveEvent(QMouseEvent* e) override {
     e->accept();
     if (onMouseMove) onMouseMove(mouseData(e, false));

@@ -1,7 +1,9 @@
 #include "label.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tk {
 
@@ -21,6 +23,39 @@ double textWidth(const QFont& f, const QString& text) {
 
 double textHeight(const QFont& f) { return std::ceil(QFontMetricsF(f).height()) * kTwipsPerPixel; }
 
+namespace {
+std::vector<Label*>& pendingLabels() {
+  static std::vector<Label*> labels;
+  return labels;
+}
+}  // namespace
+
+void Label::measurePending() {
+  auto& labels = pendingLabels();
+  while (!labels.empty()) {
+    Label* l = labels.back();
+    labels.pop_back();
+    if (l->pending_) l->measure();
+  }
+}
+
+Label::~Label() {
+  auto& labels = pendingLabels();
+  labels.erase(std::remove(labels.begin(), labels.end(), this), labels.end());
+}
+
+void Label::syncGeometry() const {
+  if (pending_) const_cast<Label*>(this)->measure();
+}
+
+void Label::measureLater() {
+  if (!autoSize_) return;
+  if (!pending_) {
+    pending_ = true;
+    pendingLabels().push_back(this);
+  }
+}
+
 Label::Label(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
   setIndent(0);
   setMargin(0);
@@ -36,7 +71,7 @@ void Label::setCaption(const QString& text) {
   if (text == caption_ && !this->text().isNull()) return;
   caption_ = text;
   setText(text);
-  measure();
+  measureLater();
 }
 
 void Label::setFontName(const QString& name) {
@@ -95,11 +130,14 @@ void Label::setBorder(bool thin) {
 }
 
 void Label::setAutoSize(bool on) {
+  // A caption set while auto-sized keeps the size it gave.
+  if (!on && pending_) measure();
   autoSize_ = on;
   measure();
 }
 
 void Label::measure() {
+  pending_ = false;
   if (!autoSize_) return;
   const double frame = border_ ? 2 * kTwipsPerPixel : 0;
   resize(textWidth(font(), caption_) + frame, textHeight(font()) + frame);

@@ -35,9 +35,19 @@ class Label : public Control<QLabel> {
   void setAutoSize(bool on);
   bool autoSize() const { return autoSize_; }
 
+  // Auto-sized labels measure their caption when their size is read or
+  // before the window paints, not at every change: a run that rewrites a
+  // caption at every step pays for one measurement a frame.
+  static void measurePending();
+  ~Label() override;
+
+ protected:
+  void syncGeometry() const override;
+
  private:
   void applyFont();
   void measure();
+  void measureLater();
 
   QString caption_;
   QString fontName_ = QStringLiteral("MS Sans Serif");
@@ -45,6 +55,7 @@ class Label : public Control<QLabel> {
   bool bold_ = false;
   bool autoSize_ = false;
   bool border_ = false;
+  bool pending_ = false;
 };
 
 // The pixel font of a point size at the fixed 96 dpi of the layer.

@@ -10,6 +10,14 @@ namespace tk {
 
 namespace {
 double px(double twips) { return twips / kTwipsPerPixel; }
+// The pixel a twips position falls in: its whole part, without a call to
+// floor() for each of the four ends of a line.
+int pixel(double twips) {
+  const double v = twips / kTwipsPerPixel;
+  if (!(v > -2e9 && v < 2e9)) return v > 0 ? 2000000000 : -2000000000;
+  const int i = static_cast<int>(v);
+  return i - (v < i);
+}
 }  // namespace
 
 Surface::Surface(QWidget* owner) : owner_(owner) { font_ = makeFont("MS Sans Serif", 8, false); }
@@ -42,6 +50,7 @@ QPainter& Surface::painter() {
   flushBand();
   ensureSize(owner_->size());
   QImage* target = kept_ ? &keptImg_ : &screenImg_;
+  if (!kept_) screenEmpty_ = false;
   if (painting_ != target) {
     endPainter();
     painter_.begin(target);
@@ -70,36 +79,22 @@ void Surface::endPainter() {
   }
 }
 
-// The painter stays open across strokes and the owner hears of them once per
-// turn of the event loop: a run step drawing a hundred lines costs no more
-// than one update.
+// The painter stays open across strokes, and the owner hears only of what
+// it has not heard of since its last paint: a run step that redraws inside
+// what is already waiting to be painted costs no update at all.
 void Surface::dirty(const QRectF& r) {
   const double g = drawWidth_ + 1;
-  const QRectF grown = r.adjusted(-g, -g, g, g);
-  pending_ = pending_.isEmpty() ? grown : pending_.united(grown);
-  schedule();
-}
-
-void Surface::schedule() {
-  if (!flushPosted_) {
-    flushPosted_ = true;
-    QMetaObject::invokeMethod(owner_, [this] { flushPending(); }, Qt::QueuedConnection);
-  }
-}
-
-void Surface::flushPending() {
-  flushBand();
-  flushPosted_ = false;
-  if (pending_.isEmpty()) return;
-  owner_->update(pending_.toAlignedRect());
-  pending_ = QRectF();
+  const QRect grown = r.adjusted(-g, -g, g, g).toAlignedRect();
+  if (sent_.contains(grown)) return;
+  sent_ = sent_.isNull() ? grown : sent_.united(grown);
+  owner_->update(grown);
 }
 
 // Lines follow the original toolkit: the first point is drawn, the last is
 // not, so a line to its own start draws nothing.
 void Surface::line(double x1, double y1, double x2, double y2, const QColor& c) {
-  const int ax = int(std::floor(px(x1))), ay = int(std::floor(px(y1)));
-  const int bx = int(std::floor(px(x2))), by = int(std::floor(px(y2)));
+  const int ax = pixel(x1), ay = pixel(y1);
+  const int bx = pixel(x2), by = pixel(y2);
   if (ax == bx && ay == by) return;
   if (drawWidth_ == 1 && (ax == bx || ay == by)) {
     // Straight one-pixel lines as fills; the end point excluded.
@@ -120,8 +115,10 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& c) 
         return;
       }
       flushBand();
+      if (!kept_) screenEmpty_ = false;
       band_ = Band{true, kept_, ax, ax, top, bottom, rgb};
-      schedule();
+      // Its pixels are drawn when the band closes; the area is known now.
+      dirty(QRectF(ax, top, 1, bottom - top + 1));
       return;
     }
     QPainter& p = painter();
@@ -175,6 +172,8 @@ void Surface::circle(double x, double y, double radius, const QColor& c, std::op
   dirty(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r));
 }
 
+int Surface::pixelOf(double twips) { return pixel(twips); }
+
 void Surface::setFont(const QString& family, double points, bool bold) { font_ = makeFont(family, points, bold); }
 
 double Surface::textWidth(const QString& text) const { return tk::textWidth(font_, text); }
@@ -202,26 +201,31 @@ void Surface::printText(const QString& text, bool newline) {
 
 void Surface::clear() {
   endPainter();
-  pending_ = QRectF();
   ensureSize(owner_->size());
   keptImg_.fill(back_);
   screenImg_.fill(Qt::transparent);
+  screenEmpty_ = true;
   currentX = currentY = 0;
   owner_->update();
 }
 
 void Surface::refresh() {
   endPainter();
-  pending_ = QRectF();
-  if (!screenImg_.isNull()) screenImg_.fill(Qt::transparent);
+  if (!screenImg_.isNull() && !screenEmpty_) screenImg_.fill(Qt::transparent);
+  screenEmpty_ = true;
   owner_->update();
 }
 
-void Surface::paint(QPainter& p, const QRect& area) {
+// Painted rectangle by rectangle, so that each copy stays small: Qt copies
+// large images on a pool of threads, whose wake-ups cost more than the copy.
+void Surface::paint(QPainter& p, const QRegion& area) {
   endPainter();
+  sent_ = QRect();
   ensureSize(owner_->size());
-  p.drawImage(area, keptImg_, area);
-  p.drawImage(area, screenImg_, area);
+  for (const QRect& r : area) {
+    p.drawImage(r, keptImg_, r);
+    if (!screenEmpty_) p.drawImage(r, screenImg_, r);
+  }
 }
 
 }  // namespace tk

@@ -37,13 +37,14 @@ class Surface {
   void print(const QString& text);    // the position moves to the next line
   void printOn(const QString& text);  // the position stays after the text
   double textWidth(const QString& text) const;
+  // The pixel row or column a twips position falls in.
+  static int pixelOf(double twips);
   double textHeight() const;
 
   void clear();    // both layers to the back colour / transparent, position 0,0
   void refresh();  // empties the screen-only layer
 
-  void paint(QPainter& p, const QRect& area);  // called by the owner's paint
-  void flushPending();                          // the strokes since the last one, to the owner
+  void paint(QPainter& p, const QRegion& area);  // called by the owner's paint
   void ensureSize(const QSize& px);
   const QImage& keptImage() const { return keptImg_; }
   const QImage& screenImage() const { return screenImg_; }
@@ -52,7 +53,6 @@ class Surface {
   QPainter& painter();
   void endPainter();
   void flushBand();
-  void schedule();
   void dirty(const QRectF& pixels);
   void printText(const QString& text, bool newline);
 
@@ -64,8 +64,8 @@ class Surface {
   int drawWidth_ = 1;
   QPainter painter_;
   QImage* painting_ = nullptr;
-  QRectF pending_;
-  bool flushPosted_ = false;
+  QRect sent_;  // already handed to the owner since its last paint
+  bool screenEmpty_ = true;  // nothing drawn on the screen-only layer since it was cleared
   // Adjacent one-pixel vertical lines of one colour and length, gathered and
   // filled as one rectangle: a bar drawn as a hundred lines costs one fill.
   struct Band {

@@ -86,7 +86,17 @@ double clockSeconds() {
 
 void setClockSource(std::function<double()> source) { clockSource() = std::move(source); }
 
-void doEvents() { QCoreApplication::processEvents(); }
+// A run calls this after every step. Looking for events costs more than a
+// whole step of most runs, and nothing a user does can be seen at a finer
+// grain than a fraction of a millisecond: events run at most every 250 us.
+void doEvents() {
+  using clock = std::chrono::steady_clock;
+  static clock::time_point last;
+  const clock::time_point now = clock::now();
+  if (now - last < std::chrono::microseconds(250)) return;
+  QCoreApplication::processEvents();
+  last = clock::now();
+}
 
 void discardPendingInput() {
   InputEater* e = eater();

@@ -14,7 +14,7 @@ void initApplication();
 double clockSeconds();
 void setClockSource(std::function<double()> source);  // empty restores the real clock
 
-// Let pending events run.
+// Let pending events run (a run's step; at most every 250 us).
 void doEvents();
 // Drop the input that queued while a step ran without letting events run, so a
 // click made then never lands on a control that appears only after the step.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -10,10 +11,34 @@
 
 namespace tk {
 
+namespace {
+
+// Controls are placed by the programs, never by a layout. Without a layout of
+// its own a container hears of every caption change through a posted layout
+// request: one per step of a run that changes a caption. This one takes them
+// and does nothing.
+class FixedLayout : public QLayout {
+ public:
+  explicit FixedLayout(QWidget* owner) : QLayout(owner) {
+    setContentsMargins(0, 0, 0, 0);
+    setSizeConstraint(QLayout::SetNoConstraint);
+  }
+  void addItem(QLayoutItem* item) override { delete item; }
+  QLayoutItem* itemAt(int) const override { return nullptr; }
+  QLayoutItem* takeAt(int) override { return nullptr; }
+  int count() const override { return 0; }
+  QSize sizeHint() const override { return {}; }
+  void setGeometry(const QRect&) override {}
+  void invalidate() override {}
+};
+
+}  // namespace
+
 // ---- PictureBox --------------------------------------------------------
 
 PictureBox::PictureBox(QWidget* parent, const QString& name) : Control<QWidget>(parent, name), surface_(this) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  new FixedLayout(this);
   raise();
 }
 
@@ -28,7 +53,7 @@ void PictureBox::resizeEvent(QResizeEvent*) { surface_.ensureSize(size()); }
 
 void PictureBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  surface_.paint(p, e->rect());
+  surface_.paint(p, e->region());
   if (border_) {
     p.setPen(Qt::black);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -167,6 +192,7 @@ constexpr int kPaintIntervalMs = 15;
 Form::Form(const QString& name) : Control<QWidget>(nullptr, name), surface_(this) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  new FixedLayout(this);
   paintTimer_.setSingleShot(true);
   paintTimer_.setInterval(kPaintIntervalMs);
   connect(&paintTimer_, &QTimer::timeout, this, [this] { flush(); });
@@ -191,6 +217,7 @@ void Form::placeFullScreen() {
 }
 
 void Form::flush() {
+  Label::measurePending();
   paintTimer_.stop();
   lastPaint_.restart();
   QEvent request(QEvent::UpdateRequest);
@@ -206,6 +233,7 @@ bool Form::event(QEvent* e) {
       return true;
     }
     lastPaint_.restart();
+    Label::measurePending();
   }
   return Control<QWidget>::event(e);
 }
@@ -214,7 +242,7 @@ void Form::resizeEvent(QResizeEvent*) { surface_.ensureSize(size()); }
 
 void Form::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  surface_.paint(p, e->rect());
+  surface_.paint(p, e->region());
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -1,2 +1,79 @@
+// A series of 100000 countings at 16 imp/s on the window, started from the
+// list as a user would, against the same countings by the engine alone from
+// the same data file.
 #include <benchmark/benchmark.h>
-BENCHMARK_MAIN();
+#include <unistd.h>
+
+#include <QApplication>
+
+#include "data_stream.h"
+#include "talvek_form.h"
+#include "user.h"
+
+namespace {
+
+constexpr int kCountings = 100000;
+
+void WindowSeriesOf100000At16(benchmark::State& state) {
+  counting::TalvekForm f;
+  f.show();
+  user::settle();
+  user::hover(f.ACTIVITES);
+  user::clickRow(f.ACTIV, 5);  // 16 imp/s
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (f.engine.SN_L > 0) {
+      user::click(f.EFFACER);
+      user::click(f.OUI);
+    }
+    user::hover(f.LANCER);
+    f.LANCER_N->scrollToItem(f.LANCER_N->item(15));
+    user::settle();
+    state.ResumeTiming();
+    user::clickRow(f.LANCER_N, 15);  // returns when the series has ended
+    state.PauseTiming();
+    if (f.engine.SN_L != kCountings) state.SkipWithError("the series did not run whole");
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kCountings);
+}
+BENCHMARK(WindowSeriesOf100000At16)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void EngineAloneSeriesOf100000At16(benchmark::State& state) {
+  fw::DataFileRule rule;
+  rule.storedName = "TALVEK_11.KVX";
+  fw::DataStream stream(rule);
+  if (stream.search(0.3).empty()) state.SkipWithError("no data file");
+  for (auto _ : state) {
+    counting::Engine e;
+    e.setLayout(1.875f, 1.40625f, 5000);
+    e.ACT_I = 16;
+    e.REMISE_A_ZERO();
+    e.MODE_T = counting::kModeSerie;
+    e.MARCHE_I = 1;
+    for (int i = 0; i < kCountings; ++i) {
+      e.TEMPS_S = 0;
+      e.N1C_L = 0;
+      if (e.UN_COMPTAGE(stream) != counting::Outcome::Entered) state.SkipWithError("file lost");
+    }
+    benchmark::DoNotOptimize(e.VAR1_L);
+  }
+  state.SetItemsProcessed(state.iterations() * kCountings);
+}
+BENCHMARK(EngineAloneSeriesOf100000At16)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREENS_DIR "/1920x1080.json");
+  }
+  // The program's own folder, with its generated data file.
+  if (::chdir(TALVEK_DIR) != 0) return 1;
+  QApplication app(argc, argv);
+  tk::initApplication();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -10,6 +10,7 @@
 namespace user {
 
 QPoint at(const QWidget* w, QPoint offset) {
+  tk::Label::measurePending();  // a label's place on screen follows its caption
   const QPoint local = offset == QPoint(-1, -1) ? QPoint(w->width() / 2, w->height() / 2) : offset;
   return w->mapTo(w->window(), local);
 }
