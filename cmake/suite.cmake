@@ -44,3 +44,17 @@ function(kvx_data_file target stem dir)
   get_filename_component(prog_dir ${dir} NAME)
   install(FILES ${out} DESTINATION ${SUITE_PROGRAMS_DIR}/${prog_dir})
 endfunction()
+
+# x11_test(NAME TARGET SCREEN): runs a GUI test program on a real X server
+# (Xvfb) with Qt's xcb platform, when xvfb-run is there.
+find_program(XVFB_RUN xvfb-run)
+function(x11_test name target screen)
+  if(NOT XVFB_RUN)
+    return()
+  endif()
+  string(REPLACE "x" ";" wh ${screen})
+  list(GET wh 0 w)
+  list(GET wh 1 h)
+  add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 ${w}x${h}x24" $<TARGET_FILE:${target}> -platform xcb)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK xvfb TIMEOUT 300)
+endfunction()
