@@ -360,9 +360,15 @@ TEST_F(TalvekTest, PagesOpenAndCloseOnAClick) {
     ASSERT_TRUE(f->Picture2->isVisible()) << row;
     EXPECT_FALSE(f->FIN->isVisible());
     EXPECT_FALSE(f->LANCER->isEnabled());
-    if (headings[row]) EXPECT_EQ(f->pageLabel(1)->caption(), QString::fromUtf8(headings[row]));
-    if (row == 2) EXPECT_TRUE(f->STAT_Image3->isVisible());
-    if (row == 3) EXPECT_EQ(f->pageLabel(2)->caption(), "Logiciel : TALVEK_11");
+    if (headings[row]) {
+      EXPECT_EQ(f->pageLabel(1)->caption(), QString::fromUtf8(headings[row]));
+    }
+    if (row == 2) {
+      EXPECT_TRUE(f->STAT_Image3->isVisible());
+    }
+    if (row == 3) {
+      EXPECT_EQ(f->pageLabel(2)->caption(), "Logiciel : TALVEK_11");
+    }
     user::click(f->BLANCS, QPoint(3, 3));
     EXPECT_FALSE(f->Picture2->isVisible()) << row;
     EXPECT_TRUE(f->FIN->isVisible());
