@@ -1,5 +1,14 @@
 # Helpers shared by the programs' folders.
 
+# test_screen(WxH): the offscreen platform's screen file for a test screen size.
+function(test_screen res)
+  string(REPLACE "x" ";" wh ${res})
+  list(GET wh 0 w)
+  list(GET wh 1 h)
+  file(WRITE ${TEST_SCREENS_DIR}/${res}.json
+    "{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":${w},\"height\":${h},\"logicalDpi\":96}]}\n")
+endfunction()
+
 # suite_program(NAME STEM SOURCES...): builds program STEM_11 into
 # ${CMAKE_BINARY_DIR}/GASPUL/STEM_11/ beside its data file, and installs it
 # under GASPUL/STEM_11/ of the install prefix.
