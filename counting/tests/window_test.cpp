@@ -421,3 +421,20 @@ TEST_F(TalvekTest, LayoutOfTheMenuRowAndResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// The statistics page shows the picture made for the screen's height.
+TEST_F(TalvekTest, StatisticsPictureFollowsTheScreenHeight) {
+  open();
+  const double h = tk::Form::screenHeight();
+  tk::Image* expected = h <= 8640 ? f->STAT_Image1 : h <= 10368 ? f->STAT_Image2 : f->STAT_Image3;
+  user::hover(f->INFORMATION);
+  user::clickRow(f->INFOS, 2);
+  for (tk::Image* i : {f->STAT_Image1, f->STAT_Image2, f->STAT_Image3}) EXPECT_EQ(i->isVisible(), i == expected);
+  EXPECT_DOUBLE_EQ(f->BLANCS->width(), expected->width());
+  EXPECT_DOUBLE_EQ(f->BLANCS->left(), (tk::Form::screenWidth() - expected->width()) / 2);
+  for (int n = 1; n <= 30; ++n) EXPECT_FALSE(f->pageLabel(n)->isVisible());
+}
+
+}  // namespace
