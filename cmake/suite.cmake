@@ -20,7 +20,10 @@ function(suite_program target stem)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${SUITE_PROGRAMS_DIR}/${prog})
   target_link_libraries(${target} PRIVATE framework)
   install(TARGETS ${target} RUNTIME DESTINATION ${SUITE_PROGRAMS_DIR}/${prog})
-  kvx_data_file(${target} ${prog} ${CMAKE_BINARY_DIR}/${SUITE_PROGRAMS_DIR}/${prog})
+  # Its data file (made by the generator with every program's) goes beside it.
+  add_dependencies(${target} data_files)
+  install(FILES ${CMAKE_BINARY_DIR}/${SUITE_PROGRAMS_DIR}/${prog}/${prog}.KVX
+    DESTINATION ${SUITE_PROGRAMS_DIR}/${prog})
 endfunction()
 
 # gui_test(NAME SCREEN SOURCES... [LIBS ...]): a headless QtTest/GoogleTest
@@ -35,9 +38,9 @@ function(gui_test name screen)
     TIMEOUT 300)
 endfunction()
 
-# kvx_data_file(TARGET FILESTEM DIR [DIRECTIONS]): makes DIR/FILESTEM.KVX with the
-# generator at build time and installs it beside the program.
-function(kvx_data_file target stem dir)
+# kvx_data_file(STEM DIR [DIRECTIONS]): makes DIR/STEM.KVX with the generator
+# at build time, as part of the target data_files.
+function(kvx_data_file stem dir)
   set(kind intervals)
   if("DIRECTIONS" IN_LIST ARGN)
     set(kind directions)
@@ -48,10 +51,7 @@ function(kvx_data_file target stem dir)
     COMMAND kvxgen ${kind} ${stem} ${out}
     DEPENDS kvxgen
     COMMENT "Generating ${stem}.KVX")
-  add_custom_target(${target}_${stem}_kvx ALL DEPENDS ${out})
-  add_dependencies(${target} ${target}_${stem}_kvx)
-  get_filename_component(prog_dir ${dir} NAME)
-  install(FILES ${out} DESTINATION ${SUITE_PROGRAMS_DIR}/${prog_dir})
+  set_property(GLOBAL APPEND PROPERTY SUITE_DATA_FILES ${out})
 endfunction()
 
 # x11_test(NAME TARGET SCREEN): runs a GUI test program on a real X server

@@ -1,20 +1,13 @@
 // The window at load, the rate choice, the erase and the confirmation box.
 #include <cmath>
 
+#include "data_files.h"
 #include "number_text.h"
 #include "talvek_form.h"
 
 namespace counting {
 
 namespace {
-
-fw::DataFileRule dataFile() {
-  fw::DataFileRule r;
-  r.storedName = "TALVEK_11.KVX";
-  r.skip = fw::SkipRule::ClockSingle;
-  r.requireNonNegative = true;
-  return r;
-}
 
 fw::BandSettings band() {
   fw::BandSettings b;
@@ -41,7 +34,7 @@ const QStringList kInfoItems = {" Utilisation ", " Radioactivité et comptage ",
 
 }  // namespace
 
-TalvekForm::TalvekForm() : fw::ProgramForm(QStringLiteral("TALVEK_11"), dataFile()) {
+TalvekForm::TalvekForm() : fw::ProgramForm(QStringLiteral("TALVEK_11"), fw::FICHIER_ASSOCIE("TALVEK_11")) {
   const fw::BandSettings b = band();
   ECHELLE_ECRAN(b);
   BANDEAU_TITRE(b);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "data_files.h"
 #include "data_stream.h"
 #include "paths.h"
 
@@ -183,6 +184,34 @@ TEST_F(DataStreamTest, TheProgramsOwnFolderIsTriedLast) {
   EXPECT_EQ(s.search(4), here.string());
   EXPECT_EQ(next(s), 5);
   fs::remove(here);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataFiles, EachProgramsRow) {
+  struct Case {
+    const char* program;
+    const char* storedName;
+    bool currentFolderFirst;
+    fw::SkipRule skip;
+  } cases[] = {
+      {"TALVEK_11", "TALVEK_11.KVX", false, fw::SkipRule::ClockSingle},
+      {"MOBRIN_11", "\\GASPUL\\MOBRIN_11\\MOBRIN_11.KVX", false, fw::SkipRule::ClockRounded},
+      {"LUDORE_11", "LUDORE_11.KVX", false, fw::SkipRule::ClockRounded},
+      {"FENWIX_11", "\\FENWIX_11.KVX", true, fw::SkipRule::ClockSingle},
+      {"HOLQUA_11", "HOLQUA_11.KVX", false, fw::SkipRule::ClockSingle},
+      {"BREXOT_11", "\\GASPUL\\BREXOT_11\\BREXOT_11.KVX", true, fw::SkipRule::ClockSingle},
+  };
+  for (const Case& c : cases) {
+    const fw::DataFileRule r = fw::FICHIER_ASSOCIE(c.program);
+    EXPECT_EQ(r.storedName, c.storedName) << c.program;
+    EXPECT_EQ(r.currentFolderFirst, c.currentFolderFirst) << c.program;
+    EXPECT_EQ(r.skip, c.skip) << c.program;
+  }
+  EXPECT_TRUE(fw::FICHIER_ASSOCIE("MOBRIN_11").requirePositiveSum);
+  EXPECT_TRUE(fw::FICHIER_ASSOCIE("GASPUL1").storedName.empty());
 }
 
 }  // namespace
