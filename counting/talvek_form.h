@@ -46,7 +46,7 @@ class TalvekForm : public fw::ProgramForm {
   // Display.
   void AFFICHAGE0();
   void EFFACER_IMPULSIONS();
-  void MONTRE_MENUS();
+  void MONTRE_MENUS() override;
   // Pages.
   void UTILIS();
   void RADIO();

@@ -54,6 +54,16 @@ void ProgramForm::layoutConfirmBox(const ConfirmSettings& c) {
   ATTENTION.box->hide();
 }
 
+void ProgramForm::CACHE_MENUS() {
+  tk::setBusyPointer(true);
+  for (QWidget* w : busyControls) w->hide();
+}
+
+void ProgramForm::MONTRE_MENUS() {
+  tk::setBusyPointer(false);
+  for (QWidget* w : busyControls) w->show();
+}
+
 void ProgramForm::ORDRE_EN_ATTENTE(std::function<void()> order) {
   pendingOrder_ = std::move(order);
   showBox(ATTENTION);

@@ -198,6 +198,12 @@ class ProgramForm : public tk::Form, public ValueSource {
   // The stop label: hidden; its click (or its press) clears COMPTAGE_I.
   tk::Label* stopLabel(const QString& name, const QString& caption, double points, bool onPress);
 
+  // Busy mode around a run: the hourglass, and the program's menu row
+  // (busyControls) hidden; then the arrow and the row shown again.
+  std::vector<QWidget*> busyControls;
+  virtual void CACHE_MENUS();
+  virtual void MONTRE_MENUS();
+
   // A choice that would erase results waits as the pending order while the
   // box shows; OUI erases the results and carries it out, NON drops the box.
   void ORDRE_EN_ATTENTE(std::function<void()> order);

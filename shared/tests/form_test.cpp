@@ -286,6 +286,21 @@ TEST_F(FormTest, ConfirmationBoxLayout) {
   EXPECT_DOUBLE_EQ(f.OUI->top(), 9 * L);
 }
 
+TEST_F(FormTest, BusyModeHidesTheMenuRowUnderTheHourglass) {
+  TestForm f;
+  f.busyControls = {f.LANCER, f.INFORMATION, f.FIN};
+  f.CACHE_MENUS();
+  EXPECT_TRUE(tk::busyPointer());
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  EXPECT_FALSE(f.LANCER->isVisible());
+  EXPECT_FALSE(f.FIN->isVisible());
+  f.MONTRE_MENUS();
+  EXPECT_FALSE(tk::busyPointer());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(f.LANCER->isVisible());
+  EXPECT_TRUE(f.FIN->isVisible());
+}
+
 // ---- pages ------------------------------------------------------------------
 
 TEST_F(FormTest, APageOpensFromTheListAndClosesOnAClickAnywhereOnIt) {
