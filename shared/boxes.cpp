@@ -10,12 +10,12 @@ void ProgramForm::showBox(BoxLabels& b) {
 
 void ProgramForm::layoutConfirmBox(const ConfirmSettings& c) {
   ATTENTION = makeRedBox(QStringLiteral("ATTENTION"));
-  tk::Label* head = boxLine(ATTENTION, c.namePrefix + "0", c.heading, c.points, c.headingColor);
-  tk::Label* w1 = boxLine(ATTENTION, c.namePrefix + "1", c.warning1, c.points, c.warningColor);
-  tk::Label* w2 = c.warning2.isEmpty() ? nullptr : boxLine(ATTENTION, c.namePrefix + "2", c.warning2, c.points, c.warningColor);
-  tk::Label* q = boxLine(ATTENTION, c.namePrefix + "3", c.question, c.points, c.questionColor);
-  NON = boxLine(ATTENTION, QStringLiteral("NON"), c.non, c.points, c.nonColor, c.answerBack);
-  OUI = boxLine(ATTENTION, QStringLiteral("OUI"), c.oui, c.points, c.ouiColor, c.answerBack);
+  tk::Label* head = boxLine(ATTENTION, c.namePrefix + "0", c.heading, c.fontName, c.points, c.headingColor);
+  tk::Label* w1 = boxLine(ATTENTION, c.namePrefix + "1", c.warning1, c.fontName, c.points, c.warningColor);
+  tk::Label* w2 = c.warning2.isEmpty() ? nullptr : boxLine(ATTENTION, c.namePrefix + "2", c.warning2, c.fontName, c.points, c.warningColor);
+  tk::Label* q = boxLine(ATTENTION, c.namePrefix + "3", c.question, c.fontName, c.points, c.questionColor);
+  NON = boxLine(ATTENTION, QStringLiteral("NON"), c.non, c.fontName, c.points, c.nonColor, c.answerBack);
+  OUI = boxLine(ATTENTION, QStringLiteral("OUI"), c.oui, c.fontName, c.points, c.ouiColor, c.answerBack);
   NON->setToolTipText(c.nonTip);
   OUI->setToolTipText(c.ouiTip);
   OUI->onClick = [this] { answer(true); };
@@ -133,7 +133,7 @@ void ProgramForm::layoutDiskPanel(const DiskSettings& d) {
   std::vector<tk::Label*> l;
   for (int i = 0; i < n; ++i) {
     const double pts = (d.style == DiskStyle::ThreeLines && i == 0) ? 1.5 * d.points : d.points;
-    l.push_back(boxLine(DISK_0, QStringLiteral("DISK_%1").arg(i + 1), d.lines[i], pts, 0xFFFFFF));
+    l.push_back(boxLine(DISK_0, QStringLiteral("DISK_%1").arg(i + 1), d.lines[i], d.fontName, pts, 0xFFFFFF));
   }
   double W = 0, H = 0;
   switch (d.style) {

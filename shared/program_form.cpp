@@ -40,10 +40,13 @@ ProgramForm::ProgramForm(const QString& formName, DataFileRule dataFile)
     : tk::Form(formName), stream_(std::move(dataFile)) {
   onCloseRequest = [this] { quit(); };
   onClick = [this] { menus.closeAll(); };
-  tk::addExitHook([this] { stream_.close(); });
+  exitHook_ = tk::addExitHook([this] {
+    beforeExit();
+    stream_.close();
+  });
 }
 
-ProgramForm::~ProgramForm() = default;
+ProgramForm::~ProgramForm() { tk::removeExitHook(exitHook_); }
 
 void ProgramForm::quit() {
   stream_.close();
@@ -373,10 +376,10 @@ BoxLabels ProgramForm::makeRedBox(const QString& name) {
   return b;
 }
 
-tk::Label* ProgramForm::boxLine(BoxLabels& b, const QString& name, const QString& caption, double points,
-                                std::uint32_t fore, std::uint32_t back) {
+tk::Label* ProgramForm::boxLine(BoxLabels& b, const QString& name, const QString& caption, const QString& font,
+                                double points, std::uint32_t fore, std::uint32_t back) {
   auto* l = new tk::Label(b.box, name);
-  l->setFontName(QStringLiteral("MS Sans Serif"));
+  l->setFontName(font);
   l->setFontBold(true);
   l->setForeColor(bgr(fore));
   l->setBackColor(bgr(back));

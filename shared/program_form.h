@@ -101,6 +101,7 @@ struct ConfirmSettings {
   QString namePrefix = QStringLiteral("ATT_0");  // lines are named prefix + 0..3
   QString heading = QStringLiteral("ATTENTION"), warning1, warning2, question;
   QString oui = QStringLiteral(" OUI "), non = QStringLiteral(" NON ");
+  QString fontName = QStringLiteral("MS Sans Serif");
   double points = 12;
   double headingRow = 1, warning1Row = 3, warning2Row = 5, questionRow = 7;  // in line heights
   double answerRow = 9, heightRows = 11;
@@ -119,6 +120,7 @@ enum class DiskStyle {
 struct DiskSettings {
   DiskStyle style = DiskStyle::ThreeLines;
   QString lines[5] = {QStringLiteral("ATTENTION")};
+  QString fontName = QStringLiteral("MS Sans Serif");
   double points = 12;
   double heightRows = 11;  // five-line panels
 };
@@ -234,14 +236,16 @@ class ProgramForm : public tk::Form, public ValueSource {
 
   // Quit: at once, from anywhere.
   [[noreturn]] void quit();
+  // Runs as the program ends, by quit or by any other way out.
+  virtual void beforeExit() {}
 
   // Fitting loops lower a size one point at a time and stop at 1 point.
   static void shrinkWhile(tk::Label* l, double step, const std::function<bool()>& tooBig);
 
  protected:
   // Box and panel building blocks: an auto-sized bold label in a red box.
-  tk::Label* boxLine(BoxLabels& b, const QString& name, const QString& caption, double points,
-                     std::uint32_t fore, std::uint32_t back = 0x0000FF);
+  tk::Label* boxLine(BoxLabels& b, const QString& name, const QString& caption, const QString& font,
+                     double points, std::uint32_t fore, std::uint32_t back = 0x0000FF);
   BoxLabels makeRedBox(const QString& name);
   void centreIn(tk::Label* l, double width);
   void fileLost();
@@ -257,6 +261,7 @@ class ProgramForm : public tk::Form, public ValueSource {
   std::vector<tk::Label*> pageLabels_;
   DataStream stream_;
   std::function<void()> pendingOrder_;
+  int exitHook_ = 0;
 };
 
 }  // namespace fw

@@ -20,6 +20,7 @@ class MobrinForm : public fw::ProgramForm {
  public:
   MobrinForm();
   ~MobrinForm() override;
+  void beforeExit() override;
 
   // ---- controls --------------------------------------------------------
   // Menu row.

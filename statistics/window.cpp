@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <cstring>
 
+#include "data_files.h"
 #include "mobrin_form.h"
 #include "number_text.h"
 
@@ -25,7 +26,6 @@ constexpr std::uint32_t kLightGrey = 0xE0E0E0;
 constexpr std::uint32_t kGreen = 0x00FF00;
 
 // The live one: its export is flushed when the program ends from anywhere.
-MobrinForm* liveForm = nullptr;
 
 // An auto-sized label in FIN's face, with the look of its group.
 tk::Label* makeLabel(QWidget* parent, const QString& name, double points, std::uint32_t fore, std::uint32_t back,
@@ -54,31 +54,16 @@ QString countItem(const char* digits) {
 
 }  // namespace
 
-MobrinForm::MobrinForm() : fw::ProgramForm(QStringLiteral("MOBRIN_11"), [] {
-    fw::DataFileRule r;
-    r.storedName = "\\GASPUL\\MOBRIN_11\\MOBRIN_11.KVX";
-    r.skip = fw::SkipRule::ClockRounded;
-    r.requireNonNegative = true;
-    r.requirePositiveSum = true;
-    return r;
-  }()) {
+MobrinForm::MobrinForm() : fw::ProgramForm(QStringLiteral("MOBRIN_11"), fw::FICHIER_ASSOCIE("MOBRIN_11")) {
   exporter = std::make_unique<ExportWriter>(defaultExportPath());
   engine.setExport(exporter.get());
-  // Hooks outlive windows: one hook, and it finds the window that is alive.
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    tk::addExitHook([] {
-      if (liveForm) liveForm->engine.flushExport();
-    });
-  }
-  liveForm = this;
   Form_Load();
 }
 
-MobrinForm::~MobrinForm() {
-  if (liveForm == this) liveForm = nullptr;
-}
+MobrinForm::~MobrinForm() = default;
+
+// Whatever way the program leaves, the export file holds every count.
+void MobrinForm::beforeExit() { engine.flushExport(); }
 
 void MobrinForm::Form_Load() {
   // 1. Window and band.
@@ -400,8 +385,7 @@ void MobrinForm::layoutComparisonAndReadout() {
 }
 
 // 11. The confirmation box (never shown here) and the missing-file panel, in
-// their own face: the framework lays them out in its face, so they are laid
-// out again in this one.
+// this program's face.
 void MobrinForm::layoutBoxes() {
   const double k18 = double(tk::whole(18 * ECHVERTI_S));
   fw::ConfirmSettings c;
@@ -420,11 +404,9 @@ void MobrinForm::layoutBoxes() {
   c.answerRow = 9;
   c.heightRows = 11;
   c.answers = fw::AnswerPlace::Quarters;
+  c.fontName = kSerif;
   layoutConfirmBox(c);
-  for (tk::Label* l : ATTENTION.lines) {
-    l->setAutoSize(true);
-    l->setFontName(kSerif);
-  }
+  // The first warning's blanks set the box's width; it shows without them.
   {
     tk::Label* att1 = ATTENTION.lines[1];
     const double L = att1->height();
@@ -450,23 +432,9 @@ void MobrinForm::layoutBoxes() {
   d.lines[4] = QStringLiteral("Cliquez ensuite sur  \" Lancer \"");
   d.points = double(tk::whole(20 * ECHVERTI_S));
   d.heightRows = 11;
+  d.fontName = kSerif;
   layoutDiskPanel(d);
-  for (tk::Label* l : DISK_0.lines) {
-    l->setAutoSize(true);
-    l->setFontName(kSerif);
-  }
   DISK_0.lines[4]->setForeColor(bgr(kGreen));
-  const double h = DISK_0.lines[3]->height();
-  const double W = DISK_0.lines[3]->width();
-  const double rows[5] = {1, 2, 4, 5, 7};
-  for (int i = 0; i < 5; ++i) {
-    tk::Label* l = DISK_0.lines[std::size_t(i)];
-    l->setAutoSize(false);
-    l->move((W - l->width()) / 2, rows[i] * h);
-  }
-  const double H = 11 * DISK_0.lines[1]->height();
-  DISK_0.box->setGeometryTwips((screenWidth() - W) / 2, (screenHeight() - H) / 2, W, H);
-  DISK_0.box->hide();
 }
 
 // 12. The arrows: two columns of shift arrows at the ends of the title row of

@@ -25,8 +25,8 @@ std::function<double()>& clockSource() {
   return source;
 }
 
-std::vector<std::function<void()>>& exitHooks() {
-  static std::vector<std::function<void()>> hooks;
+std::vector<std::pair<int, std::function<void()>>>& exitHooks() {
+  static std::vector<std::pair<int, std::function<void()>>> hooks;
   return hooks;
 }
 
@@ -137,10 +137,24 @@ bool startProgram(const QString& path, const QString& workingFolder) {
   return QProcess::startDetached(info.absoluteFilePath(), {}, workingFolder);
 }
 
-void addExitHook(std::function<void()> hook) { exitHooks().push_back(std::move(hook)); }
+int addExitHook(std::function<void()> hook) {
+  static int next = 0;
+  exitHooks().emplace_back(++next, std::move(hook));
+  return next;
+}
+
+void removeExitHook(int id) {
+  auto& hooks = exitHooks();
+  for (auto it = hooks.begin(); it != hooks.end(); ++it) {
+    if (it->first == id) {
+      hooks.erase(it);
+      return;
+    }
+  }
+}
 
 void endProgram(int status, const QString& message) {
-  for (auto& hook : exitHooks()) hook();
+  for (auto& hook : exitHooks()) hook.second();
   if (!message.isEmpty()) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   std::fflush(nullptr);
   // At once, from anywhere, even from inside a run loop several levels deep.

@@ -35,6 +35,8 @@ bool startProgram(const QString& path, const QString& workingFolder);
 // Ends the program at once: runs the exit hooks (open files are closed), then
 // leaves with status 0, or writes the one-line message to standard error.
 [[noreturn]] void endProgram(int status = 0, const QString& message = {});
-void addExitHook(std::function<void()> hook);
+// Hooks run in the order they were added; a hook is removed by its number.
+int addExitHook(std::function<void()> hook);
+void removeExitHook(int id);
 
 }  // namespace tk
