@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QLayout>
+#include <QStyledItemDelegate>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -62,7 +63,8 @@ void PictureBox::paintEvent(QPaintEvent* e) {
 
 // ---- Image -------------------------------------------------------------
 
-Image::Image(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) {}
+// Like a label, an image lies under the picture boxes and lists of its parent.
+Image::Image(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) { lower(); }
 Image::~Image() = default;
 
 void Image::setPicture(const QString& resource) {
@@ -100,6 +102,25 @@ void Image::paintEvent(QPaintEvent*) {
 
 // ---- ListBox -----------------------------------------------------------
 
+namespace {
+
+// Rows drawn from one pixel in, with no style margins: a list as wide as its
+// measuring text shows its longest row whole, as the layouts expect.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected) p->fillRect(option.rect, option.palette.color(QPalette::Highlight));
+    p->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    p->setFont(option.font);
+    p->drawText(option.rect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                index.data(Qt::DisplayRole).toString());
+  }
+};
+
+}  // namespace
+
 ListBox::ListBox(QWidget* parent, const QString& name) : Control<QListWidget>(parent, name) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -108,6 +129,8 @@ ListBox::ListBox(QWidget* parent, const QString& name) : Control<QListWidget>(pa
   setFrameShape(QFrame::Box);
   setLineWidth(1);
   setFocusPolicy(Qt::NoFocus);
+  setItemDelegate(new RowDelegate(this));
+  setTextElideMode(Qt::ElideNone);
   viewport()->setMouseTracking(true);
   setColors(Qt::black, QColor(0xE0, 0xE0, 0xE0));
   applyFont();
@@ -166,8 +189,8 @@ void ListBox::setColors(const QColor& fore, const QColor& back) {
 
 void ListBox::mousePressEvent(QMouseEvent* e) {
   e->accept();
-  const QPoint at = viewport()->mapFrom(this, e->position().toPoint());
-  const QModelIndex idx = indexAt(at);
+  // The scroll area hands on its viewport's events in the viewport's coordinates.
+  const QModelIndex idx = indexAt(e->position().toPoint());
   if (idx.isValid()) setCurrentRow(idx.row());
   if (onMouseDown) onMouseDown(mouseData(e, true));
   if (idx.isValid() && onClick) onClick();

@@ -438,3 +438,21 @@ TEST_F(TalvekTest, StatisticsPictureFollowsTheScreenHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lists as wide as their measuring text show their rows whole.
+TEST_F(TalvekTest, ListRowsShowWhole) {
+  open();
+  for (tk::ListBox* list : {f->ACTIV, f->INFOS}) {
+    user::hover(list == f->ACTIV ? f->ACTIVITES : f->INFORMATION);
+    ASSERT_TRUE(list->isVisible());
+    const int room = list->viewport()->width();
+    for (int row = 0; row < list->listCount(); ++row) {
+      const double textPx = tk::textWidth(list->font(), list->itemText(row)) / 15;
+      EXPECT_LE(textPx + 1, room) << list->objectName().toStdString() << " " << row;
+    }
+  }
+}
+
+}  // namespace

@@ -243,3 +243,40 @@ TEST_F(WidgetsTest, StraightLinesExcludeTheirEndPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press anywhere in a row chooses that row, its top pixel too.
+TEST_F(WidgetsTest, EveryPixelOfARowChoosesIt) {
+  auto* list = new tk::ListBox(&form, "ACTIV");
+  list->setFontSize(15);
+  for (const char* t : {"   0.5 ", "   1.0 ", "   2.0 "}) list->addItem(t);
+  list->setGeometryTwips(1500, 1500, 3000, 3 * list->rowHeight());
+  list->show();
+  int chosen = -2;
+  list->onClick = [&] { chosen = list->listIndex(); };
+  user::settle();
+  const QRect r = list->visualItemRect(list->item(2));
+  for (int y : {r.top(), r.center().y(), r.bottom()}) {
+    list->setListIndex(-1);
+    user::click(list, list->viewport()->mapTo(list, QPoint(r.center().x(), y)));
+    EXPECT_EQ(chosen, 2) << y;
+  }
+}
+
+// An image lies under a list made before it, as labels do.
+TEST_F(WidgetsTest, ImagesLieUnderLists) {
+  auto* list = new tk::ListBox(&form, "INFOS");
+  list->setGeometryTwips(1500, 1500, 3000, 3000);
+  list->addItem(" A propos ");
+  auto* image = new tk::Image(&form, "SIGMA2");
+  image->setGeometryTwips(1500, 1500, 1500, 1500);
+  list->show();
+  image->show();
+  user::settle();
+  QWidget* top = user::topAt(&form, QPoint(110, 110));
+  ASSERT_NE(top, nullptr);
+  EXPECT_TRUE(top == list || top->parentWidget() == list) << top->objectName().toStdString();
+}
+
+}  // namespace
