@@ -9,6 +9,9 @@
 namespace fw {
 
 int skipCount(SkipRule rule, double clock) {
+  // The clock is seconds since midnight; anything else is brought into range
+  // first, so the loops below always end.
+  if (!(clock >= 0 && clock < 86400)) clock = std::isfinite(clock) ? std::fmod(std::fabs(clock), 86400.0) : 0;
   if (rule == SkipRule::ClockSingle) {
     float t = static_cast<float>(clock);
     while (t > 100) t -= 100;

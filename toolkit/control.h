@@ -22,6 +22,10 @@ using Handler = std::function<void()>;
 
 MouseData mouseData(const QMouseEvent* e, bool withButton);
 
+// Places a label or an image above the labels made before it and under the
+// picture boxes and lists of its parent.
+void stackUnderBoxes(QWidget* w);
+
 // The twips geometry and events, mixed into a Qt widget class.
 template <class Base>
 class Control : public Base {
@@ -94,7 +98,29 @@ class Control : public Base {
     if (onMouseUp) onMouseUp(mouseData(e, true));
     if (click && onClick) onClick();
   }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
+  // The second press of a double-click is no new press and makes no click.
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    e->accept();
+    pressed_ = false;
+  }
+  // A disabled control takes its mouse events and does nothing with them:
+  // they reach neither its handlers nor its parent.
+  bool event(QEvent* e) override {
+    if (!this->isEnabled()) {
+      switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+          e->accept();
+          return true;
+        default:
+          break;
+      }
+    }
+    return Base::event(e);
+  }
 
   void apply() {
     const int x = toPixels(left_), y = toPixels(top_);

@@ -64,7 +64,7 @@ Label::Label(QWidget* parent, const QString& name) : Control<QLabel>(parent, nam
   setAutoFillBackground(true);
   setAlignment(Align::Left);
   applyFont();
-  lower();  // labels lie under the picture boxes and lists of their parent
+  stackUnderBoxes(this);
 }
 
 void Label::setCaption(const QString& text) {

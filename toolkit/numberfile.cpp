@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace tk {
@@ -20,7 +21,8 @@ NumberFile::~NumberFile() { close(); }
 
 bool NumberFile::open(const std::string& path) {
   close();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a pipe named like a data file cannot hang the search.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -91,7 +93,8 @@ bool NumberFile::next(double& value) {
     if (*first == '+') ++first;
     double v = 0;
     const auto r = std::from_chars(first, last, v, std::chars_format::general);
-    if (r.ec == std::errc() && r.ptr == last) {
+    // A decimal number only: "nan", "inf" and what overflows are not.
+    if (r.ec == std::errc() && r.ptr == last && std::isfinite(v)) {
       value = v;
       return true;
     }

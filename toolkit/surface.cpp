@@ -1,7 +1,9 @@
 #include "surface.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "label.h"
 #include "units.h"
@@ -20,7 +22,28 @@ int pixel(double twips) {
 }
 }  // namespace
 
+namespace {
+std::vector<Surface*>& gathering() {
+  static std::vector<Surface*> surfaces;
+  return surfaces;
+}
+}  // namespace
+
 Surface::Surface(QWidget* owner) : owner_(owner) { font_ = makeFont("MS Sans Serif", 8, false); }
+
+Surface::~Surface() {
+  auto& g = gathering();
+  g.erase(std::remove(g.begin(), g.end(), this), g.end());
+}
+
+void Surface::commitAll() {
+  auto& g = gathering();
+  while (!g.empty()) {
+    Surface* s = g.back();
+    g.pop_back();
+    s->flushBand();
+  }
+}
 
 void Surface::ensureSize(const QSize& size) {
   if (keptImg_.size() == size || size.isEmpty()) return;
@@ -62,6 +85,8 @@ QPainter& Surface::painter() {
 void Surface::flushBand() {
   if (!band_.active) return;
   band_.active = false;
+  auto& g = gathering();
+  g.erase(std::remove(g.begin(), g.end(), this), g.end());
   const bool kept = kept_;
   kept_ = band_.kept;
   QPainter& p = painter();
@@ -117,6 +142,7 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& c) 
       flushBand();
       if (!kept_) screenEmpty_ = false;
       band_ = Band{true, kept_, ax, ax, top, bottom, rgb};
+      gathering().push_back(this);
       // Its pixels are drawn when the band closes; the area is known now.
       dirty(QRectF(ax, top, 1, bottom - top + 1));
       return;

@@ -15,6 +15,13 @@ namespace tk {
 class Surface {
  public:
   explicit Surface(QWidget* owner);
+  ~Surface();
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  // Draws what is gathered but not yet drawn, on every surface: before a
+  // window paints, so that its picture is whole.
+  static void commitAll();
 
   void setBackColor(const QColor& c);
   QColor backColor() const { return back_; }
@@ -46,8 +53,14 @@ class Surface {
 
   void paint(QPainter& p, const QRegion& area);  // called by the owner's paint
   void ensureSize(const QSize& px);
-  const QImage& keptImage() const { return keptImg_; }
-  const QImage& screenImage() const { return screenImg_; }
+  const QImage& keptImage() {
+    endPainter();
+    return keptImg_;
+  }
+  const QImage& screenImage() {
+    endPainter();
+    return screenImg_;
+  }
 
  private:
   QPainter& painter();

@@ -107,6 +107,8 @@ void discardPendingInput() {
 }
 
 void waitSeconds(double seconds) {
+  if (!(seconds > 0)) return;
+  if (seconds > 86400) seconds = 86400;
   using clock = std::chrono::steady_clock;
   const auto end = clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
   while (clock::now() < end) {

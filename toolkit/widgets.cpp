@@ -64,7 +64,20 @@ void PictureBox::paintEvent(QPaintEvent* e) {
 // ---- Image -------------------------------------------------------------
 
 // Like a label, an image lies under the picture boxes and lists of its parent.
-Image::Image(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) { lower(); }
+Image::Image(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) { stackUnderBoxes(this); }
+
+void stackUnderBoxes(QWidget* w) {
+  QWidget* parent = w->parentWidget();
+  if (!parent) return;
+  // Siblings run from the bottom of the stack to its top.
+  for (QObject* o : parent->children()) {
+    if (o == w) continue;
+    if (qobject_cast<PictureBox*>(o) || qobject_cast<ListBox*>(o)) {
+      w->stackUnder(static_cast<QWidget*>(o));
+      return;
+    }
+  }
+}
 Image::~Image() = default;
 
 void Image::setPicture(const QString& resource) {
@@ -241,6 +254,7 @@ void Form::placeFullScreen() {
 
 void Form::flush() {
   Label::measurePending();
+  Surface::commitAll();
   paintTimer_.stop();
   lastPaint_.restart();
   QEvent request(QEvent::UpdateRequest);
@@ -257,6 +271,7 @@ bool Form::event(QEvent* e) {
     }
     lastPaint_.restart();
     Label::measurePending();
+    Surface::commitAll();
   }
   return Control<QWidget>::event(e);
 }

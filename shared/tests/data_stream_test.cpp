@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,6 +61,11 @@ TEST(SkipCount, FromTheClock) {
     EXPECT_EQ(fw::skipCount(fw::SkipRule::ClockSingle, c.clock), c.single) << c.clock;
     EXPECT_EQ(fw::skipCount(fw::SkipRule::ClockRounded, c.clock), c.rounded) << c.clock;
   }
+  // A clock out of its day still gives a count, and at once.
+  for (double odd : {1e12, -5.0, std::nan(""), 1e300}) {
+    const int n = fw::skipCount(fw::SkipRule::ClockSingle, odd);
+    EXPECT_TRUE(n >= 0 && n <= 100) << odd;
+  }
 }
 
 TEST_F(DataStreamTest, StartsAtTheClockDrawnPoint) {
@@ -114,8 +120,7 @@ TEST_F(DataStreamTest, FilesWithNoUsableNumberCountAsNotFound) {
       {"empty", "", false},
       {"text", "abc\ndef\n", false},
       {"negative value", "1\n2\n-3\n4\n", false},
-      {"infinite value", "1\ninf\n", false},
-      {"not a number", "1\nnan\n", false},
+      {"only words", "nan\ninf\n", false},
       {"zero sum", "0\n0\n0\n", true},
   };
   for (const Case& c : cases) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -49,6 +50,7 @@ TEST(NumberFile, FieldsEndAtCommasAndLineEnds) {
       {"leading point and sign", ".5\n-0.25\n+3\n", {0.5, -0.25, 3}},
       {"exponent", "1E3\n2.5e-1\n", {1000, 0.25}},
       {"text fields skipped", "abc\n12\n1,5x\n\n,,4\n1.2.3\n", {12, 1, 4}},
+      {"no words for numbers", "nan\ninf\n-infinity\n7\n1e999\n", {7}},
       {"empty", "", {}},
       {"only text", "hello\nworld\n", {}},
       {"only separators", "\n\n,,\r\n", {}},
@@ -90,6 +92,14 @@ TEST(NumberFile, OpenFailsForMissingFilesAndFolders) {
   EXPECT_FALSE(nf.isOpen());
   double v;
   EXPECT_FALSE(nf.next(v));
+}
+
+TEST(NumberFile, APipeIsNoFile) {
+  const fs::path p = fs::temp_directory_path() / ("nf_fifo_" + std::to_string(::getpid()));
+  ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+  tk::NumberFile nf;
+  EXPECT_FALSE(nf.open(p.string()));  // at once, without a writer
+  fs::remove(p);
 }
 
 TEST(NumberFile, ReopenStartsAgain) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
+#include <QTest>
 
 #include "tk.h"
 #include "user.h"
@@ -155,10 +156,52 @@ TEST_F(WidgetsTest, DisabledLabelsReceiveNoMouseEventsAndHoverIsAMove) {
   EXPECT_EQ(formClicks, 0);  // no propagation to the parent
   l->setEnabled(false);
   moves = 0;
+  int formMoves = 0;
+  form.onMouseMove = [&](const tk::MouseData&) { ++formMoves; };
   user::hover(l, QPoint(10, 10));
   user::click(l);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(moves, 0);
+  // Nor does the window beneath receive them.
+  EXPECT_EQ(formClicks, 0);
+  EXPECT_EQ(formMoves, 0);
+}
+
+TEST_F(WidgetsTest, ADoubleClickIsOneClick) {
+  auto* l = new tk::Label(&form, "Label5");
+  l->setGeometryTwips(1500, 1500, 1500, 1500);
+  l->show();
+  int clicks = 0, downs = 0;
+  l->onClick = [&] { ++clicks; };
+  l->onMouseDown = [&](const tk::MouseData&) { ++downs; };
+  user::settle();
+  QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, user::at(l));
+  QApplication::processEvents();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(downs, 1);
+}
+
+TEST_F(WidgetsTest, LaterLabelsLieOverEarlierOnesAndUnderBoxes) {
+  auto* box = new tk::PictureBox(&form, "Picture1");
+  box->setGeometryTwips(0, 0, 750, 750);
+  auto* first = new tk::Label(&form, "Label1");
+  first->setGeometryTwips(0, 0, 1500, 1500);
+  auto* second = new tk::Label(&form, "Label2");
+  second->setGeometryTwips(0, 0, 1500, 1500);
+  for (QWidget* w : std::initializer_list<QWidget*>{box, first, second}) w->show();
+  user::settle();
+  EXPECT_EQ(user::topAt(&form, QPoint(80, 80)), second);
+  EXPECT_EQ(user::topAt(&form, QPoint(20, 20)), box);
+}
+
+TEST_F(WidgetsTest, GatheredLinesAreDrawnBeforeTheyAreRead) {
+  tk::Surface& s = form.surface();
+  s.setKeptDrawing(true);
+  for (int k = 0; k < 60; ++k) s.line(1500 + 15 * k, 3000, 1500 + 15 * k, 1500, tk::paletteColor(9));
+  const QImage& img = s.keptImage();
+  EXPECT_EQ(img.pixelColor(100, 150), tk::paletteColor(9));
+  EXPECT_EQ(img.pixelColor(159, 150), tk::paletteColor(9));
+  EXPECT_EQ(img.pixelColor(160, 150), QColor(Qt::white));
 }
 
 TEST_F(WidgetsTest, ListRowClickChoosesTheRow) {
