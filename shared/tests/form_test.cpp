@@ -347,7 +347,6 @@ TEST_F(FormTest, TextPageLayout) {
   EXPECT_DOUBLE_EQ(f.BLANCS->height(), l4->top() + 2 * l4->height());
   // The next page shows only its own lines.
   f.PHYSIQUE();
-  EXPECT_FALSE(l3->isHidden() && false);
   EXPECT_TRUE(l3->isHidden());
   EXPECT_TRUE(l4->isHidden());
   EXPECT_FALSE(l2->isHidden());
