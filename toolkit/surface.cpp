@@ -111,8 +111,10 @@ void Surface::dirty(const QRectF& r) {
   const double g = drawWidth_ + 1;
   const QRect grown = r.adjusted(-g, -g, g, g).toAlignedRect();
   if (sent_.contains(grown)) return;
+  // The owner is told of the whole bounding rectangle, so that whatever lies
+  // inside it is sure to be painted.
   sent_ = sent_.isNull() ? grown : sent_.united(grown);
-  owner_->update(grown);
+  owner_->update(sent_);
 }
 
 // Lines follow the original toolkit: the first point is drawn, the last is

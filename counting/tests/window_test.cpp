@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <filesystem>
 #include <cmath>
@@ -451,6 +452,35 @@ TEST_F(TalvekTest, ListRowsShowWhole) {
     for (int row = 0; row < list->listCount(); ++row) {
       const double textPx = tk::textWidth(list->font(), list->itemText(row)) / 15;
       EXPECT_LE(textPx + 1, room) << list->objectName().toStdString() << " " << row;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What reaches the screen, not a fresh rendering: every column of a bar grown
+// over a series shows, at every height it reached.
+TEST_F(TalvekTest, BarsReachTheScreenWhole) {
+  data(times(kOne, 3) + kZero + kTwo);  // countings of 1, 1, 1, 0, 2
+  open();
+  run(3);  // 10
+  f->flush();
+  user::settle(60);
+  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(f->winId()).toImage();
+  const QImage kept = f->surface().keptImage();
+  ASSERT_FALSE(screen.isNull());
+  for (int c : {0, 1, 2}) {
+    const int top = tk::Surface::pixelOf(f->engine.barTop(c)) + 1;
+    const int axis = tk::Surface::pixelOf(f->engine.POSHIST_I);
+    const int x0 = tk::Surface::pixelOf(f->engine.barLineX(c, -60));
+    const int x1 = tk::Surface::pixelOf(f->engine.barLineX(c, 60));
+    for (int x = x0; x <= x1; ++x) {
+      for (int y : {top, (top + axis) / 2, axis - 1}) {
+        ASSERT_EQ(kept.pixelColor(x, y), tk::paletteColor(9)) << c << " " << x << " " << y;
+        ASSERT_EQ(screen.pixelColor(x, y), tk::paletteColor(9)) << "screen " << c << " " << x << " " << y;
+      }
     }
   }
 }
