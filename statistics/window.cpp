@@ -104,6 +104,11 @@ void MobrinForm::Form_Load() {
   startValues();
   wireEvents();
 
+  // The menus open over the result labels that share their rows.
+  for (tk::Label* l : {Label34, Label33, DIMINUE1, VALEUR_A_Label, AUGMENT1, Label37, THEORIQUE_Label, Label38, POISS,
+                       GAUSSIEN, Label35}) {
+    l->raise();
+  }
   // Boxes and lists lie above the labels, pictures and drawing of the window.
   for (tk::ListBox* l : {LANCER_N, DIMINUE2, VALEUR_A_List, AUGMENT2, ASSOCIATIONS_List, INFOS}) l->raise();
   // The stop and return labels are the ones seen where they lie over " Effacer ".

@@ -352,3 +352,26 @@ TEST_F(WindowTest, AfterAPageTheComparisonKeepsItsGaussColumn) {
 
 }  // namespace
 }  // namespace mobrin::testing
+
+namespace mobrin::testing {
+
+// After a run the result labels share the menus' rows: the menus open over them.
+TEST_F(WindowTest, MenusOpenOverTheResults) {
+  writeData({0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 2.0});
+  MobrinForm& f = open();
+  chooseSimulation(0);
+  run(3);  // 10 counts
+  ASSERT_TRUE(f.EQM2_N->isVisible());
+  user::hover(f.ORIGINE);
+  for (tk::Label* l : {f.Label37, f.THEORIQUE_Label, f.Label38}) {
+    ASSERT_TRUE(l->isVisible()) << l->objectName().toStdString();
+    EXPECT_EQ(user::topAt(&f, user::at(l)), l) << l->objectName().toStdString();
+  }
+  user::hover(f.THEORIQUE_Label);
+  EXPECT_TRUE(f.POISS->isVisible());
+  EXPECT_EQ(user::topAt(&f, user::at(f.POISS)), f.POISS);
+  user::hover(f.LANCER1);
+  EXPECT_EQ(user::topAt(&f, user::at(f.Label34)), f.Label34);
+}
+
+}  // namespace mobrin::testing
