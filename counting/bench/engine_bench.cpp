@@ -3,6 +3,7 @@
 
 #include "engine.h"
 #include "memory_source.h"
+#include "series.h"
 
 namespace {
 
@@ -10,18 +11,7 @@ void HundredThousandCountingsAt16(benchmark::State& state) {
   counting::fixtures::VectorSource source(counting::fixtures::exponentialValues(1'000'000, 11));
   constexpr int kCountings = 100000;
   for (auto _ : state) {
-    counting::Engine e;
-    e.setLayout(1.0f, 1.0f, 5000);
-    e.ACT_I = 16;
-    e.REMISE_A_ZERO();
-    e.MODE_T = counting::kModeSerie;
-    e.MARCHE_I = 1;
-    for (int i = 0; i < kCountings; ++i) {
-      e.TEMPS_S = 0;
-      e.N1C_L = 0;
-      if (e.UN_COMPTAGE(source) != counting::Outcome::Entered) state.SkipWithError("file lost");
-    }
-    benchmark::DoNotOptimize(e.VAR1_L);
+    if (!counting::bench::engineSeriesAt16(source, kCountings, 1.0f, 1.0f)) state.SkipWithError("file lost");
   }
   state.SetItemsProcessed(state.iterations() * kCountings);
 }

@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "data_stream.h"
+#include "series.h"
 #include "talvek_form.h"
 #include "user.h"
 
@@ -50,18 +51,7 @@ void EngineAloneSeriesOf100000At16(benchmark::State& state) {
   fw::DataStream stream(rule);
   if (stream.search(0.3).empty()) state.SkipWithError("no data file");
   for (auto _ : state) {
-    counting::Engine e;
-    e.setLayout(1.875f, 1.40625f, 5000);
-    e.ACT_I = 16;
-    e.REMISE_A_ZERO();
-    e.MODE_T = counting::kModeSerie;
-    e.MARCHE_I = 1;
-    for (int i = 0; i < kCountings; ++i) {
-      e.TEMPS_S = 0;
-      e.N1C_L = 0;
-      if (e.UN_COMPTAGE(stream) != counting::Outcome::Entered) state.SkipWithError("file lost");
-    }
-    benchmark::DoNotOptimize(e.VAR1_L);
+    if (!counting::bench::engineSeriesAt16(stream, kCountings, 1.875f, 1.40625f)) state.SkipWithError("file lost");
   }
   state.SetItemsProcessed(state.iterations() * kCountings);
 }
