@@ -31,18 +31,6 @@ QString tipFor(const char* stem) {
   return QStringLiteral(" Cliquez pour utiliser ") + QString::fromUtf8(stem) + QLatin1Char(' ');
 }
 
-// A page line made ready for its caption: auto-sized, one font, one colour.
-void pageLine(tk::Label* l, double points, std::uint32_t colour, tk::Align align, const QString& caption) {
-  l->setFontName(kSans);
-  l->setFontBold(false);
-  l->setAlignment(align);
-  l->setAutoSize(true);
-  l->setBackColor(bgr(kWhite));
-  l->setForeColor(bgr(colour));
-  l->setFontSize(points);
-  l->setCaption(caption);
-}
-
 // A white-on-red line of the window, hidden until needed.
 tk::Label* redLine(QWidget* parent, const QString& name, bool bold) {
   auto* l = new tk::Label(parent, name);
@@ -120,6 +108,7 @@ void GASPUL_12::Form_Load(const QString& title) {
   surface().setKeptDrawing(true);
   BANDEAU_TITRE(band);
   PAGE_INFORMATION(kWhite, 30, QString(), QString());
+  for (int n = 1; n <= pageLabelCount(); ++n) pageLabel(n)->setFontName(kSans);
   makeControls();
   ERREUR_ECRAN1->hide();
 
@@ -178,13 +167,11 @@ void GASPUL_12::PRESENTATION() {
   double s = double(tk::whole(ECHVERTI_S * 10.0f));
 
   // One line's height; never shown.
-  tk::Label* L27 = pageLabel(27);
-  pageLine(L27, s, kBlack, tk::Align::Left, QString(89, QLatin1Char('a')));
+  tk::Label* L27 = pageLine(27, QString(89, QLatin1Char('a')), s, kBlack);
 
   // The font is fitted once, on the widest row.
-  tk::Label* L3 = pageLabel(3);
-  pageLine(L3, s, kRed, tk::Align::Left,
-           QString::fromUtf8(kSuitePrograms[0].nameCaption) + QString::fromUtf8(kSuitePrograms[5].description));
+  tk::Label* L3 = pageLine(
+      3, QString::fromUtf8(kSuitePrograms[0].nameCaption) + QString::fromUtf8(kSuitePrograms[5].description), s, kRed);
   double h = L3->height();
   L3->setLeft(2 * h);
   if (static_cast<float>(L3->left() + L3->width() + h) > static_cast<float>(sw - h)) s = std::max(1.0, s - 2);
@@ -193,14 +180,14 @@ void GASPUL_12::PRESENTATION() {
   BLANCS->setTop(L27->height());
   Picture2->setBackColor(bgr(kLightGreen));
 
-  tk::Label* L1 = pageLabel(1);
-  pageLine(L1, s, kBlue, tk::Align::Center,
-           QStringLiteral("La source radioactive, l'écran, le détecteur et l'électronique sont créés par logiciel."));
+  tk::Label* L1 = pageLine(
+      1, QStringLiteral("La source radioactive, l'écran, le détecteur et l'électronique sont créés par logiciel."), s,
+      kBlue);
+  L1->setAlignment(tk::Align::Center);
   L1->move(0, L1->height());
   L1->show();
 
-  tk::Label* L2 = pageLabel(2);
-  pageLine(L2, s, kBlack, tk::Align::Left, QStringLiteral("  L'ensemble comprend  6 applications :"));
+  tk::Label* L2 = pageLine(2, QStringLiteral("  L'ensemble comprend  6 applications :"), s, kBlack);
   L2->move(L2->height(), L1->top() + 2 * L2->height());
   L2->show();
 
@@ -209,14 +196,12 @@ void GASPUL_12::PRESENTATION() {
   tk::Label* firstDescription = nullptr;
   tk::Label* description = nullptr;
   for (const SuiteProgram& p : kSuitePrograms) {
-    tk::Label* name = pageLabel(p.nameLabel);
-    pageLine(name, s, kRed, tk::Align::Left, QString::fromUtf8(p.nameCaption));
+    tk::Label* name = pageLine(p.nameLabel, QString::fromUtf8(p.nameCaption), s, kRed);
     name->move(firstName ? firstName->left() : 2 * name->height(), top);
     name->setToolTipText(tipFor(p.stem));
     name->show();
 
-    description = pageLabel(p.nameLabel + 1);
-    pageLine(description, s, kBlack, tk::Align::Left, QString::fromUtf8(p.description));
+    description = pageLine(p.nameLabel + 1, QString::fromUtf8(p.description), s, kBlack);
     description->move(firstDescription ? firstDescription->left() : name->left() + name->width(), name->top());
     description->show();
 
@@ -231,8 +216,7 @@ void GASPUL_12::PRESENTATION() {
   const double W = description->left() + description->width();
   BLANCS->setWidth(W);
 
-  tk::Label* L15 = pageLabel(15);
-  pageLine(L15, s, kBlue, tk::Align::Center, QStringLiteral("Cliquez sur le nom  de l'application à utiliser"));
+  tk::Label* L15 = pageLine(15, QStringLiteral("Cliquez sur le nom  de l'application à utiliser"), s, kBlue);
   L15->setTop(description->top() + 2 * description->height());
   centreIn(L15, W);
   L15->show();

@@ -225,31 +225,37 @@ void prepare(tk::Label* l, double points, std::uint32_t color) {
 }
 }  // namespace
 
-void ProgramForm::PAGE_TEXTE(const TextPage& page) {
+double ProgramForm::pageFrame(int measuringLabel, const QString& measuringText, double bodyPoints,
+                              const QString& heading, double headingPoints, std::uint32_t headingColor) {
   INVISIBLE();
-  const double ys = ECHVERTI_S;
-  const double body = double(whole(page.bodyPoints * ys));
-  const double head = double(whole(page.headingPoints * ys));
-  tk::Label* m = pageLabel(page.measuringLabel);
-  prepare(m, body, 0);
-  m->setCaption(page.measuringText);
-  const double W = m->width();
+  const double W = pageLine(measuringLabel, measuringText, bodyPoints, 0)->width();
   BLANCS->setGeometryTwips((screenWidth() - W) / 2, 0, W, BLANCS->height());
-
-  tk::Label* h1 = pageLabel(1);
-  prepare(h1, head, page.headingColor);
-  h1->setCaption(page.heading);
+  tk::Label* h1 = pageLine(1, heading, headingPoints, headingColor);
   h1->setTop(h1->height() / 2);
   centreIn(h1, W);
   h1->show();
+  return W;
+}
+
+tk::Label* ProgramForm::pageLine(int n, const QString& text, double points, std::uint32_t color) {
+  tk::Label* l = pageLabel(n);
+  prepare(l, points, color);
+  l->setCaption(text);
+  return l;
+}
+
+void ProgramForm::PAGE_TEXTE(const TextPage& page) {
+  const double ys = ECHVERTI_S;
+  const double body = double(whole(page.bodyPoints * ys));
+  const double head = double(whole(page.headingPoints * ys));
+  const double W = pageFrame(page.measuringLabel, page.measuringText, body, page.heading, head, page.headingColor);
+  tk::Label* h1 = pageLabel(1);
 
   tk::Label* last = h1;
   int n = 1;
   for (const PageLine& line : page.lines) {
     ++n;
-    tk::Label* l = pageLabel(n);
-    prepare(l, line.headingSize ? head : body, line.color);
-    l->setCaption(line.text);
+    tk::Label* l = pageLine(n, line.text, line.headingSize ? head : body, line.color);
     const tk::Label* ref = line.ref == 0 ? last : line.ref < 0 ? l : pageLabel(line.ref);
     l->setTop(last->top() + line.gap * ref->height());
     if (line.centred) {

@@ -220,6 +220,14 @@ class ProgramForm : public tk::Form, public ValueSource {
   void PAGE_INFORMATION(std::uint32_t backdrop, int lines, const QString& backdropTip, const QString& pageTip);
   void INVISIBLE();
   void PAGE_TEXTE(const TextPage& page);
+  // The text page's building blocks, for pages laid out by hand: INVISIBLE,
+  // the page as wide as its measuring line and centred under the band, the
+  // heading centred on Label1 (returns the page's width); a line label given
+  // its text, size and colour; a line centred across the page.
+  double pageFrame(int measuringLabel, const QString& measuringText, double bodyPoints, const QString& heading,
+                   double headingPoints, std::uint32_t headingColor);
+  tk::Label* pageLine(int n, const QString& text, double points, std::uint32_t color);
+  void centredOnPage(tk::Label* l) { centreIn(l, BLANCS->width()); }
   void LICENCE(const PARAMETRES_LICENCE& p);
   // The core of opening a page from the information list, and of closing it.
   void openPage(const std::function<void()>& pageProcedure);

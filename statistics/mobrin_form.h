@@ -205,9 +205,6 @@ class MobrinForm : public fw::ProgramForm {
   const Table& panelTable(int panelLeft) const;
 
   // Page helpers.
-  tk::Label* pageLine(int n, const QString& text, double points, std::uint32_t colour);
-  void centredLine(tk::Label* l);
-  void pageFrame(int measuringLabel, const QString& measuringText, double body, const QString& heading);
 
   // Run view state.
   bool deferring_ = false;

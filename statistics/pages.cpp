@@ -11,6 +11,9 @@ constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kBlue = 0xFF0000;
 constexpr std::uint32_t kRed = 0x0000FF;
 const QString kPageFace = QStringLiteral("MS Sans Serif");
+
+// The headings of this program's pages are red.
+constexpr double kHeadingPoints = 18;
 }  // namespace
 
 void MobrinForm::MENU_INFOS() {
@@ -44,47 +47,13 @@ void MobrinForm::FERME_PAGE() {
   for (int i = 1; i <= 32; ++i) pageLabel(i)->hide();
 }
 
-// ---- page building -----------------------------------------------------------
-
-tk::Label* MobrinForm::pageLine(int n, const QString& text, double points, std::uint32_t colour) {
-  tk::Label* l = pageLabel(n);
-  l->setFontName(kPageFace);
-  l->setFontBold(false);
-  l->setAlignment(tk::Align::Left);
-  l->setAutoSize(true);
-  l->setFontSize(points);
-  l->setForeColor(bgr(colour));
-  l->setBackColor(bgr(0xFFFFFF));
-  l->setCaption(text);
-  return l;
-}
-
-void MobrinForm::centredLine(tk::Label* l) {
-  l->setAutoSize(false);
-  l->setAlignment(tk::Align::Center);
-  l->setLeft(0);
-  l->setWidth(BLANCS->width());
-}
-
-// INVISIBLE, the page as wide as its measuring line, centred under the band,
-// and the red heading on Label1.
-void MobrinForm::pageFrame(int measuringLabel, const QString& measuringText, double body, const QString& heading) {
-  INVISIBLE();
-  const double W = pageLine(measuringLabel, measuringText, body, kBlack)->width();
-  BLANCS->setGeometryTwips((screenWidth() - W) / 2, 0, W, BLANCS->height());
-  tk::Label* h = pageLine(1, heading, double(tk::whole(ECHVERTI_S * 18)), kRed);
-  h->setTop(h->height() / 2);
-  centredLine(h);
-  h->show();
-}
-
 void MobrinForm::UTILIS() {
   const double s = double(tk::cint(FIN->fontSize() - 2));
   const double FH = FIN->height();
   pageFrame(6,
             QStringLiteral("  Ils permettent sans afficher la valeur du comptage, d'exécuter automatiquement les "
                            "comptages et de les classer    "),
-            s, QStringLiteral("UTILISATION"));
+            s, QStringLiteral("UTILISATION"), double(tk::whole(ECHVERTI_S * kHeadingPoints)), kRed);
   struct Line {
     int label;
     double left;  // in FIN heights
@@ -142,7 +111,7 @@ void MobrinForm::RADIO() {
   pageFrame(12,
             QStringLiteral("  Le taux de comptage représente le nombre moyen de détection(s) par seconde. Il est "
                            "relié, pour une installation donné,   "),
-            s, QStringLiteral("RADIOACTIVITÉ"));
+            s, QStringLiteral("RADIOACTIVITÉ"), double(tk::whole(ECHVERTI_S * kHeadingPoints)), kRed);
   enum Kind { Centred, Left, Heading };
   struct Line {
     int label;
@@ -185,7 +154,7 @@ void MobrinForm::RADIO() {
     if (line.kind == Left) {
       l->setLeft(0);
     } else {
-      centredLine(l);
+      centredOnPage(l);
     }
     l->show();
     last = l;
@@ -199,7 +168,7 @@ void MobrinForm::DISTRIBU() {
   pageFrame(6,
             QStringLiteral("Lorsque Nmoyen augmente, la loi de POISSON converge vers une loi particulière décrite "
                            "par GAUSS.  "),
-            s, QStringLiteral("LOIS ASSOCIÉES AUX HISTOGRAMMES DES COMPTAGES"));
+            s, QStringLiteral("LOIS ASSOCIÉES AUX HISTOGRAMMES DES COMPTAGES"), double(tk::whole(ECHVERTI_S * kHeadingPoints)), kRed);
   // The formulas' pieces start where the measured text before them ends.
   MOT1->setFontName(kPageFace);
   MOT1->setFontSize(s);
@@ -208,7 +177,7 @@ void MobrinForm::DISTRIBU() {
   auto centred = [&](int n, const char* text, std::uint32_t colour, double top) {
     tk::Label* l = pageLine(n, QString::fromUtf8(text), s, colour);
     l->setTop(top);
-    centredLine(l);
+    centredOnPage(l);
     l->show();
     return l;
   };
