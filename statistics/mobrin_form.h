@@ -100,6 +100,7 @@ class MobrinForm : public fw::ProgramForm {
   // Laws.
   void HISTO_THEORIQUE();
   void GAUSSIEN_Click();
+  void chooseLaw(Origin law, tk::Label* chosen, tk::Label* other);
   void POISS_Click();
   // Origin and mean.
   void ASSOCIATIONS_List_Click();

@@ -45,13 +45,15 @@ void markChoice(tk::Label* chosen, tk::Label* other) {
 }
 }  // namespace
 
-void MobrinForm::GAUSSIEN_Click() {
-  engine.DONNEES_T = Origin::GAUSS;
-  DISTR_COMPTAGES->setCaption(QString::fromUtf8(theoreticalTitle(Origin::GAUSS)));
+// A theoretical origin: its title and choice shown, then its histogram.
+void MobrinForm::chooseLaw(Origin law, tk::Label* chosen, tk::Label* other) {
+  engine.DONNEES_T = law;
+  DISTR_COMPTAGES->setCaption(QString::fromUtf8(theoreticalTitle(law)));
   DISTR_COMPTAGES->show();
   Label37->hide();
+  if (law == Origin::POISSON) POISS->hide();
   Label38->hide();
-  markChoice(GAUSSIEN, POISS);
+  markChoice(chosen, other);
   TEMPS->show();
   DEPASSE->hide();
   EFFACE_HISTOGRAMME();
@@ -60,20 +62,8 @@ void MobrinForm::GAUSSIEN_Click() {
   HISTO_THEORIQUE();
 }
 
-void MobrinForm::POISS_Click() {
-  engine.DONNEES_T = Origin::POISSON;
-  DISTR_COMPTAGES->setCaption(QString::fromUtf8(theoreticalTitle(Origin::POISSON)));
-  DISTR_COMPTAGES->show();
-  Label37->hide();
-  POISS->hide();
-  Label38->hide();
-  markChoice(POISS, GAUSSIEN);
-  TEMPS->show();
-  DEPASSE->hide();
-  EFFACE_HISTOGRAMME();
-  MAX_L = 40;
-  engine.SN_L = 100000;
-  HISTO_THEORIQUE();
-}
+void MobrinForm::GAUSSIEN_Click() { chooseLaw(Origin::GAUSS, GAUSSIEN, POISS); }
+
+void MobrinForm::POISS_Click() { chooseLaw(Origin::POISSON, POISS, GAUSSIEN); }
 
 }  // namespace mobrin
