@@ -76,7 +76,7 @@ class Engine {
   std::int16_t TEMPS_I = 0;     // time limit of the run, s
   float TEMPS_S = 0;            // simulated time, s
   std::int32_t COMPTAGE_L = 0;  // alphas emitted
-  std::int16_t CENTRE_X_I = 0, CENTRE_Y_I = 0;  // the source, twips
+  int CENTRE_X_I = 0, CENTRE_Y_I = 0;  // the source, twips (a 4K screen is past 16 bits)
   float X1_S = 0, Y1_S = 0;                     // end of the last track, twips
   double dt = 0;                                // waiting time of the last step
 };
