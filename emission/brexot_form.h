@@ -49,6 +49,7 @@ class BrexotForm : public fw::ProgramForm {
   // Every real-time wait of the decay step goes through here (a monotonic
   // wait that lets non-input events run); tests put a recorder in its place.
   std::function<void(double seconds)> waitFor;
+  static void waitInRealTime(double seconds);
 
   // Data files.
   void CHERCHE_FICHIER();

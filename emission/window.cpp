@@ -25,10 +25,7 @@ fw::BandSettings band() {
 }  // namespace
 
 BrexotForm::BrexotForm() : fw::ProgramForm(QStringLiteral("BREXOT11"), fw::DataFileRule{}) {
-  waitFor = [](double seconds) {
-    using clock = std::chrono::steady_clock;
-    pending::waitUntil(clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds)));
-  };
+  waitFor = waitInRealTime;
 
   const fw::BandSettings b = band();
   ECHELLE_ECRAN(b);
@@ -84,6 +81,11 @@ BrexotForm::BrexotForm() : fw::ProgramForm(QStringLiteral("BREXOT11"), fw::DataF
     ACTIV_REELLE->setCaption(QString::fromUtf8(kActiviteReelle));
     ACTIV_REELLE->show();
   }
+}
+
+void BrexotForm::waitInRealTime(double seconds) {
+  using clock = std::chrono::steady_clock;
+  pending::waitUntil(clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds)));
 }
 
 tk::Label* BrexotForm::resultLabel(const QString& name, std::uint32_t fore, std::uint32_t back) {
