@@ -30,7 +30,7 @@ class BrexotForm : public fw::ProgramForm {
 
   // The result labels.
   tk::Label *ACTIV_REELLE = nullptr, *ACTIV_CALCULEE = nullptr, *NOMBRE = nullptr, *TEMPS_ECOULE = nullptr;
-  // The usage page's extra line.
+  // The usage page's extra line (pageLabel(39)).
   tk::Label* Label39 = nullptr;
 
   // The decay step's state (ACTIVITE_I, TEMPS_S, TEMPS_I, COMPTAGE_L, the
@@ -63,7 +63,6 @@ class BrexotForm : public fw::ProgramForm {
   // Options.
   void CHOIX_ACTIVITE();
   // Pages.
-  void INVISIBLE();
   void UTILIS();
   void RADIO();
   void LICENCE();
@@ -86,7 +85,6 @@ class BrexotForm : public fw::ProgramForm {
     bool large = false;
   };
   void layRows(const std::vector<PageRow>& rows, double s, double W, bool centred);
-  tk::Label* pageText(int n, const QString& text, double points, std::uint32_t color);
   void placeList(tk::ListBox* list, const QStringList& rows, const QString& measuringText, int k,
                  const tk::Label* topFrom, const tk::Label* under, const QString& tip);
 

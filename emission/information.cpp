@@ -1,7 +1,6 @@
 // The information list and the closing of a page; the page labels' reset and
 // the notice page.
 #include "brexot_form.h"
-#include "pending_fw.h"
 
 namespace emission {
 
@@ -33,20 +32,14 @@ void BrexotForm::FERME_PAGE() {
   for (int n = 1; n <= 20; ++n) pageLabel(n)->hide();
 }
 
-void BrexotForm::INVISIBLE() {
-  fw::ProgramForm::INVISIBLE();
-  Label39->hide();
-}
-
 void BrexotForm::LICENCE() {
-  fw::PARAMETRES_LICENCE p = pending::licenceTexts(QStringLiteral("13.0.0.0"));
+  fw::PARAMETRES_LICENCE p = fw::licenceTexts(QStringLiteral("13.0.0.0"));
   p.startSize = static_cast<int>(tk::cint(FIN->fontSize() - 2));
   p.fitStep = 1;
   p.screenWidthPage = true;
   p.softwareLine = QStringLiteral("Logiciel : BREXOT_11");
   p.dataFilePrefix = QStringLiteral("Fichiers associés :");
   p.dataFileLine = QStringLiteral("Fichiers associés : BREXOT_11.KVX  et  DIRRAY_11.KVX");
-  INVISIBLE();
   fw::ProgramForm::LICENCE(p);
 }
 

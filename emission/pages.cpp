@@ -40,24 +40,12 @@ double fittedSize(tk::Label* m, double start, double screenWidth) {
 
 }  // namespace
 
-tk::Label* BrexotForm::pageText(int n, const QString& text, double points, std::uint32_t color) {
-  if (n != 39) return pageLine(n, text, points, color);
-  Label39->setAlignment(tk::Align::Left);
-  Label39->setAutoSize(true);
-  Label39->setFontBold(false);
-  Label39->setFontSize(points);
-  Label39->setForeColor(tk::bgr(color));
-  Label39->setBackColor(tk::bgr(0xFFFFFF));
-  Label39->setCaption(text);
-  return Label39;
-}
-
 // Each row under the one above it (the first under the title), then the
 // page's height: one empty line under the last.
 void BrexotForm::layRows(const std::vector<PageRow>& rows, double s, double W, bool centred) {
   tk::Label* above = pageLabel(1);
   for (const PageRow& r : rows) {
-    tk::Label* l = pageText(r.label, r.text, r.large ? s + 4 : s, colorOf(r.color));
+    tk::Label* l = pageLine(r.label, r.text, r.large ? s + 4 : s, colorOf(r.color));
     l->setTop(above->top() + r.gap * above->height());
     if (centred) {
       centredOnPage(l);
@@ -67,7 +55,7 @@ void BrexotForm::layRows(const std::vector<PageRow>& rows, double s, double W, b
     l->show();
     above = l;
   }
-  BLANCS->setHeight(above->top() + 2 * above->height());
+  pageBottom(above);
 }
 
 void BrexotForm::UTILIS() {

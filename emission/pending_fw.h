@@ -10,8 +10,9 @@
 #include "data_files.h"
 #include "numberfile.h"
 #include "paths.h"
-#include "program_form.h"
 #include "system.h"
+
+class QWidget;
 
 namespace emission::pending {
 
@@ -115,13 +116,6 @@ inline fw::DataFileRule directionsRow() {
   r.storedName = "\\GASPUL\\BREXOT_11\\DIRRAY_11.KVX";
   r.currentFolderFirst = true;
   return r;
-}
-
-// fw::licenceTexts(version)
-inline fw::PARAMETRES_LICENCE licenceTexts(const QString& version) {
-  fw::PARAMETRES_LICENCE p = fw::licenceTexts();
-  p.rightsLine.replace(QStringLiteral("1.1"), version);
-  return p;
 }
 
 }  // namespace emission::pending

@@ -27,25 +27,20 @@ fw::BandSettings band() {
 BrexotForm::BrexotForm() : fw::ProgramForm(QStringLiteral("BREXOT11"), fw::DataFileRule{}) {
   waitFor = waitInRealTime;
 
-  const fw::BandSettings b = band();
+  fw::BandSettings b = band();
+  // A move over the quit label closes the information list only.
+  b.finHover = [this] { INFOS->hide(); };
   ECHELLE_ECRAN(b);
   BANDEAU_TITRE(b);
-  // A move over the quit label closes the information list only.
-  FIN->onMouseMove = [this](const tk::MouseData&) {
-    if (INFOS) INFOS->hide();
-  };
 
   PAGE_INFORMATION(0xFF0000, 30, QStringLiteral("Cliquez sur cette page pour en sortir "),
-                   QStringLiteral(" Cliquez sur cette page pour en sortir "));
-  for (int n = 1; n <= 30; ++n) pageLabel(n)->setToolTipText(QStringLiteral(" Cliquez pour fermer cette page "));
-  // Lines 21 to 30 are never shown and have no click of their own.
+                   QStringLiteral(" Cliquez sur cette page pour en sortir "),
+                   QStringLiteral(" Cliquez pour fermer cette page "), true);
+  // Lines 21 to 30 are never shown and have no click of their own; the
+  // usage page's extra line has no tooltip.
   for (int n = 21; n <= 30; ++n) pageLabel(n)->onClick = nullptr;
-  Label39 = new tk::Label(BLANCS, QStringLiteral("Label39"));
-  Label39->hide();
-  Label39->setFontName(QStringLiteral("MS Sans Serif"));
-  Label39->setBackColor(tk::bgr(0xFFFFFF));
-  Label39->setAutoSize(true);
-  closesPage(Label39);
+  Label39 = pageLabel(39);
+  Label39->setToolTipText({});
 
   layoutMenuRow();
   layoutResults();
@@ -161,9 +156,10 @@ void BrexotForm::layoutBoxes() {
   d.lines[2] = QStringLiteral("Cliquez sur Quitter et réinstallez le logiciel");
   d.fontName = QStringLiteral("Arial");
   d.points = F;
+  d.colors[0] = 0xFFFFFF;
+  d.colors[1] = 0x000000;
+  d.colors[2] = 0x00FFFF;
   layoutDiskPanel(d);
-  DISK_0.lines[1]->setForeColor(tk::bgr(0x000000));
-  DISK_0.lines[2]->setForeColor(tk::bgr(0x00FFFF));
 }
 
 }  // namespace emission
