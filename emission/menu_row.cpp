@@ -1,5 +1,7 @@
 // The menu row: six headings under the title band, the stop label, the list
 // captions and the six lists with their rows.
+#include <QStyle>
+
 #include "brexot_form.h"
 #include "pending_fw.h"
 
@@ -23,10 +25,14 @@ const QStringList kInfoRows = {" Utilisation ", " La radioactivité ", " A propo
 }  // namespace
 
 // The list rule: laid out from its rows and its measuring text, k rows
-// high, under its caption.
+// high, under its caption. A list that scrolls also gets room for its scroll
+// bar: drawn over the measured width, it would hide the durations' digits.
 void BrexotForm::placeList(tk::ListBox* list, const QStringList& rows, const QString& measuringText, int k,
                            const tk::Label* topFrom, const tk::Label* under, const QString& tip) {
   layoutList(list, FIN->fontSize(), rows, measuringText, k);
+  if (rows.size() > k) {
+    list->setWidth(list->width() + tk::toTwips(list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)));
+  }
   list->setToolTipText(tip);
   list->move(under->left() + under->width() / 2 - list->width() / 2, topFrom->top() + 1.1 * topFrom->height());
 }

@@ -1,5 +1,7 @@
 // The window as laid out at start-up on the test screen: sizes from the
 // design units, the menu row, the result labels, the boxes and the pages.
+#include <QStyle>
+
 #include "window_fixture.h"
 
 namespace emission::testing {
@@ -75,22 +77,25 @@ TEST_F(LayoutTest, TheMenuRow) {
   EXPECT_EQ(f.Label33->left(), f.Label33->height());
   EXPECT_EQ(f.Label33->top(), f.LANCER->top() + f.LANCER->height());
 
-  // Lists as wide as their measuring texts, under their captions.
+  // Lists as wide as their measuring texts (and their scroll bar when they
+  // scroll), under their captions.
   struct List {
     tk::ListBox* list;
     const char* measuring;
     int rows;
     tk::Label *topFrom, *under;
+    bool scrolls = false;
   } lists[] = {
-      {f.TEMPS_List, "     10    ", 10, f.Label38, f.Label38},
-      {f.LANCER_N, "  En continu        ", 17, f.Label31, f.Label31},
+      {f.TEMPS_List, "     10    ", 10, f.Label38, f.Label38, true},
+      {f.LANCER_N, "  En continu        ", 17, f.Label31, f.Label31, true},
       {f.ACTIV, "  16 Bq  ", 7, f.Label32, f.Label32},
       {f.VISU1, "  Avec la trace permanente du parcours de l'ALPHA  ", 2, f.Label32, f.Label34},
       {f.BIP2, " Un bip est lancé avec l'émission de l'ALPHA   ", 2, f.Label35, f.Label35},
   };
   for (const List& l : lists) {
     const std::string name = l.list->objectName().toStdString();
-    EXPECT_EQ(l.list->width(), text(QString::fromUtf8(l.measuring))) << name;
+    const double bar = l.scrolls ? 15.0 * l.list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l.list) : 0;
+    EXPECT_EQ(l.list->width(), text(QString::fromUtf8(l.measuring)) + bar) << name;
     EXPECT_EQ(l.list->listCount(), l.rows) << name;
     EXPECT_EQ(l.list->listIndex(), -1) << name;
     EXPECT_NEAR(l.list->top(), l.topFrom->top() + 1.1 * l.topFrom->height(), 1e-6) << name;
