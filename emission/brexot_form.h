@@ -68,6 +68,9 @@ class BrexotForm : public fw::ProgramForm {
   void LICENCE();
   void FERME_PAGE() override;
 
+ protected:
+  void beforeExit() override { files.closeAll(); }
+
  private:
   // Load steps.
   void layoutMenuRow();
