@@ -191,5 +191,12 @@ TEST_F(LayoutTest, PagesFitTheScreenFromTheirStartSizes) {
   }
 }
 
+// Run on a screen 1023 pixels wide only.
+TEST_F(WindowTest, TheSourceOnAHalfTwipRoundsToEven) {
+  openStandard();
+  if (form->width() != 15345) GTEST_SKIP() << "the screen is not 1023 pixels wide";
+  EXPECT_EQ(form->engine.CENTRE_X_I, 7672);
+}
+
 }  // namespace
 }  // namespace emission::testing
