@@ -1,8 +1,9 @@
 #include "sound.h"
 
 // PulseAudio's own client library rather than Qt Multimedia 6.4: its sink
-// cannot ask for a low latency (a 70 ms tone came out ~0.4 s late), waits for
-// the server while opening, and prints warnings when there is no server.
+// cannot ask the server for a low latency (on a null sink a 70 ms tone came
+// out 0.4 s late), waits for the server while opening, and prints warnings
+// when there is no server.
 #include <pulse/pulseaudio.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -37,9 +38,9 @@ constexpr int kIdleSamples = kRate;                      // 1 s of silence: the 
 std::atomic<int> asked{0};
 std::atomic<bool> muted{false};
 
-// Owns the connection to the sound server. Everything but ask() runs on the
-// client library's own thread (its callbacks), which never blocks either:
-// the library is asynchronous.
+// Owns the connection to the sound server. Apart from start(), ask() and
+// stop(), everything runs on the client library's own thread, in its
+// callbacks; that thread never blocks either, the library being asynchronous.
 class Player {
  public:
   static Player* start();
@@ -61,6 +62,7 @@ class Player {
   void fill(std::int16_t* out, size_t samples);
 
   // Shared with the asking thread.
+  pid_t owner_ = 0;
   int wakeFd_ = -1;
   std::atomic<unsigned> wanted_{0};
   std::atomic<Clock::rep> lastAsk_{0};
@@ -84,6 +86,7 @@ Player* thePlayer = nullptr;
 
 Player* Player::start() {
   auto* p = new Player;
+  p->owner_ = ::getpid();
   p->wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   p->loop_ = p->wakeFd_ >= 0 ? pa_threaded_mainloop_new() : nullptr;
   if (p->loop_) {
@@ -114,6 +117,7 @@ void Player::ask() {
 // At exit: leave the server cleanly. The descriptor stays open, so that a
 // late ask() from another thread writes nowhere else.
 void Player::stop() {
+  if (::getpid() != owner_) return;  // a forked child has no sound thread to stop
   pa_threaded_mainloop_lock(loop_);
   dropStream();
   if (context_) {
