@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,10 +23,20 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
+// The child's own folder: runtime folder, home and sockets.
+std::string scratch;
+
 std::string tempFolder() {
   char name[] = "/tmp/beep-test.XXXXXX";
-  const char* made = mkdtemp(name);
-  return made ? made : "/tmp";
+  if (!mkdtemp(name)) std::_Exit(3);
+  scratch = name;
+  return scratch;
+}
+
+[[noreturn]] void finish(int status) {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+  std::exit(status);
 }
 
 // A unix socket that takes connections into its backlog and never answers:
@@ -69,12 +80,12 @@ struct Case {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the sound thread has tried by now
-  if (tk::beepCount() != 40) std::exit(4);
+  if (tk::beepCount() != 40) finish(4);
   std::sort(ms.begin(), ms.end());
   // A beep that waited on the server would take seconds; the median shows the cost.
-  if (ms.back() > 50) std::exit(5);
-  if (ms[ms.size() / 2] > 1) std::exit(6);
-  std::exit(0);  // ends the sound thread too: a hang here trips the alarm
+  if (ms.back() > 50) finish(5);
+  if (ms[ms.size() / 2] > 1) finish(6);
+  finish(0);  // exit ends the sound thread too: a hang there trips the alarm
 }
 
 class BeepWithoutSound : public ::testing::TestWithParam<Case> {
@@ -101,14 +112,14 @@ INSTANTIATE_TEST_SUITE_P(Servers, BeepWithoutSound,
   tk::setBeepMuted(true);
   for (int i = 0; i < 5; ++i) tk::beep();
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  if (tk::beepCount() != 5) std::exit(4);
-  if (accept(server, nullptr, nullptr) >= 0) std::exit(5);  // someone connected
+  if (tk::beepCount() != 5) finish(4);
+  if (accept(server, nullptr, nullptr) >= 0) finish(5);  // someone connected
   tk::setBeepMuted(false);
   tk::beep();
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  if (tk::beepCount() != 6) std::exit(6);
-  if (accept(server, nullptr, nullptr) < 0) std::exit(7);  // sound on: it tries the server
-  std::exit(0);
+  if (tk::beepCount() != 6) finish(6);
+  if (accept(server, nullptr, nullptr) < 0) finish(7);  // sound on: it tries the server
+  finish(0);
 }
 
 TEST(BeepMuted, CountsWithoutTouchingTheServer) {
