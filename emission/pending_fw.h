@@ -22,17 +22,6 @@ inline void waitUntil(std::chrono::steady_clock::time_point deadline) {
   tk::waitSeconds(s);
 }
 
-// tk::beep with tk::beepCount
-inline int& beeps() {
-  static int n = 0;
-  return n;
-}
-inline void beep() {
-  ++beeps();
-  tk::beep();
-}
-inline int beepCount() { return beeps(); }
-
 // tk::keepArrowPointer
 inline void keepArrowPointer(QWidget*) {}
 

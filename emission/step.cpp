@@ -43,7 +43,7 @@ void BrexotForm::RAYONNEMENT() {
   }
   engine.emitAlpha(theta);
   RAYON();
-  if (SON_I == 1) pending::beep();
+  if (SON_I == 1) tk::beep();
   SOURCE();
 
   NOMBRE->setCaption(nombreCaption(engine.COMPTAGE_L));

@@ -275,18 +275,18 @@ TEST_F(RunsTest, TheWaitingTimesFileIsNamedByItsPath) {
 
 TEST_F(RunsTest, OneBeepPerEmissionWhenTheSoundIsOn) {
   openStandard();
-  int before = pending::beepCount();
+  int before = tk::beepCount();
   byNumber(2);  // 5
-  EXPECT_EQ(pending::beepCount() - before, 5);
+  EXPECT_EQ(tk::beepCount() - before, 5);
   beepMode(1);
   EXPECT_EQ(form->SON_I, 0);
-  before = pending::beepCount();
+  before = tk::beepCount();
   byNumber(2);
-  EXPECT_EQ(pending::beepCount() - before, 0);
+  EXPECT_EQ(tk::beepCount() - before, 0);
   beepMode(0);
-  before = pending::beepCount();
+  before = tk::beepCount();
   forDuration(2);  // 3 s at 1 Bq: two alphas
-  EXPECT_EQ(pending::beepCount() - before, 2);
+  EXPECT_EQ(tk::beepCount() - before, 2);
 }
 
 TEST_F(RunsTest, TracksStayOrFade) {
