@@ -64,17 +64,32 @@ void BrexotForm::UTILIS() {
       "l'écran.  ");
   const std::vector<PageRow> rows = {
       {2, QStringLiteral("          Action "), 0xFF0000, 1},
-      {3, QStringLiteral("  Suite à une désintégration, une particule ALPHA est émise d'une source virtuelle située au centre de l'écran."), kWindowText, 1},
+      {3,
+       QStringLiteral("  Suite à une désintégration, une particule ALPHA est émise d'une "
+                      "source virtuelle située au centre de l'écran."),
+       kWindowText, 1},
       {4, QStringLiteral("  Le nombre de désintégration(s) sera choisi entre 1 et 100000. "), kWindowText, 1},
-      {39, QStringLiteral("  Le temps pour la mesure du nombre de désintégration(s) sera choisi entre 1s et 10s. "), kWindowText, 1},
+      {39,
+       QStringLiteral("  Le temps pour la mesure du nombre de désintégration(s) sera choisi "
+                      "entre 1s et 10s. "),
+       kWindowText, 1},
       {5, QStringLiteral("  Les désintégrations peuvent se dérouler en continu."), kWindowText, 1},
-      {6, QStringLiteral("  Le temps indiqué représente le cumul des attentes entre toutes les désintégrations."), kWindowText, 1},
+      {6,
+       QStringLiteral("  Le temps indiqué représente le cumul des attentes entre toutes les "
+                      "désintégrations."),
+       kWindowText, 1},
       {7, QStringLiteral("  Après la désintégration, l'activité mesurée est actualisée."), 0x000000, 1},
       {8, QStringLiteral("          Activité "), 0xFF0000, 2},
-      {9, QStringLiteral("  L'activité réelle (théorique) est celle qui serait calculée avec un nombre infini de désintégrations."), 0x000000, 1},
+      {9,
+       QStringLiteral("  L'activité réelle (théorique) est celle qui serait calculée avec un "
+                      "nombre infini de désintégrations."),
+       0x000000, 1},
       {10, QStringLiteral("  Les valeurs disponibles sont : 0.5Bq, 1Bq, 2Bq, 4Bq, 8Bq, 16Bq et 32Bq"), 0x000000, 1},
       {11, QStringLiteral("          Effacer "), 0xFF0000, 2},
-      {12, QStringLiteral("  Le nombre de désintégrations, le temps écoulé et l'activité mesurée seront effacés."), 0x000000, 1},
+      {12,
+       QStringLiteral("  Le nombre de désintégrations, le temps écoulé et l'activité mesurée "
+                      "seront effacés."),
+       0x000000, 1},
       {13, QStringLiteral("  Les traces du parcours des rayonnements ALPHA seront également effacées."), 0x000000, 1},
       {14, QStringLiteral("          Visualisation "), 0xFF0000, 2},
       {15, QStringLiteral("  La trace du parcours de l'ALPHA peut-être permanente ou éphémère."), 0x000000, 1},
@@ -92,16 +107,28 @@ void BrexotForm::RADIO() {
   const QString measuring = QStringLiteral(
       "  1 Becquerel (Bq) correspond à  1 désintégration par seconde ( 1 d.p.s.) en moyenne.   ");
   const std::vector<PageRow> rows = {
-      {2, QStringLiteral("L'émission d'un rayonnement fait intervenir une succession d'événements"), 0xFF0000, 1, false},
+      {2,
+       QStringLiteral("L'émission d'un rayonnement fait intervenir une succession "
+                      "d'événements"),
+       0xFF0000, 1, false},
       {3, QStringLiteral("indépendants les uns par rapport aux autres."), 0xFF0000, 1, false},
-      {4, QStringLiteral(" L'instant de la désintégration ou de la désexcitation d'un noyau, au cours du temps "), kWindowText, 2, false},
+      {4,
+       QStringLiteral(" L'instant de la désintégration ou de la désexcitation d'un noyau, au "
+                      "cours du temps "),
+       kWindowText, 2, false},
       {5, QStringLiteral("est aléatoire."), kWindowText, 1, false},
       {6, QStringLiteral("La direction de l'émission du rayonnement"), kWindowText, 2, false},
       {7, QStringLiteral("ne peut être prévue."), kWindowText, 1, false},
       {8, QStringLiteral("ACTIVITÉ"), 0xFF00FF, 3, true},
-      {9, QStringLiteral("L'activité d'une source radioactive, est déterminée par la valeur moyenne"), 0x000000, 1, false},
+      {9,
+       QStringLiteral("L'activité d'une source radioactive, est déterminée par la valeur "
+                      "moyenne"),
+       0x000000, 1, false},
       {10, QStringLiteral("du nombre de désintégration(s) par seconde  (d.p.s.)."), 0x000000, 1, false},
-      {11, QStringLiteral("1 Becquerel (Bq) correspond à  1 désintégration par seconde ( 1 d.p.s.) en moyenne . "), 0xFF0000, 2, false},
+      {11,
+       QStringLiteral("1 Becquerel (Bq) correspond à  1 désintégration par seconde ( 1 "
+                      "d.p.s.) en moyenne . "),
+       0xFF0000, 2, false},
   };
   INVISIBLE();
   const double start = double(tk::whole(ECHVERTI_S * 16));
