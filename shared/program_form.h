@@ -152,7 +152,7 @@ class HoverMenus {
 
 // ---- the window ----------------------------------------------------------
 
-class ProgramForm : public tk::Form, public ValueSource {
+class ProgramForm : public tk::Form, public ValueSource, public StreamSource {
   Q_OBJECT
  public:
   ProgramForm(const QString& formName, DataFileRule dataFile);
@@ -237,9 +237,11 @@ class ProgramForm : public tk::Form, public ValueSource {
   void closesPage(tk::Image* i);
   virtual void FERME_PAGE() { closePage(); }
 
-  // The data file.
+  // The data file. A read that fails shows the missing-file panel (fileLost).
   void CHERCHE_FICHIER();
   bool VALEUR_SUIVANTE(float& value) override;
+  bool VALEUR_SUIVANTE(double& value) override;
+  bool nextText(std::string& field) override;
   DataStream& dataStream() { return stream_; }
 
   // Quit: at once, from anywhere.
@@ -256,6 +258,8 @@ class ProgramForm : public tk::Form, public ValueSource {
                      double points, std::uint32_t fore, std::uint32_t back = 0x0000FF);
   BoxLabels makeRedBox(const QString& name);
   void centreIn(tk::Label* l, double width);
+  // The data file cannot serve: lost, or still open but unusable (a count
+  // that stopped at its bound), in which case it is not found again.
   void fileLost();
   // Hooks of the pending order, for each program's own steps.
   virtual void confirmationShown() {}

@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kChunk = 1 << 20;
 inline bool blank(char c) { return c == ' ' || c == '\t'; }
 inline bool separator(char c) { return c == ',' || c == '\n' || c == '\r'; }
+std::int64_t nanoseconds(const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
 }  // namespace
 
 NumberFile::~NumberFile() { close(); }
@@ -30,17 +31,25 @@ bool NumberFile::open(const std::string& path) {
     return false;
   }
   fd_ = fd;
-  buf_.resize(kChunk + 1);
-  pos_ = end_ = 0;
-  eof_ = false;
+  stamp_ = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::int64_t(st.st_size), nanoseconds(st.st_mtim)};
+  if (buf_.size() < kChunk + 1) buf_.resize(kChunk + 1);
+  pos_ = end_ = base_ = mark_ = 0;
+  eof_ = sparse_ = false;
   return true;
 }
 
 void NumberFile::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  pos_ = end_ = 0;
+  pos_ = end_ = base_ = mark_ = 0;
   eof_ = false;
+}
+
+bool NumberFile::restart() {
+  if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0) return false;
+  pos_ = end_ = base_ = mark_ = 0;
+  eof_ = sparse_ = false;
+  return true;
 }
 
 // Moves the unread tail to the front and reads more behind it.
@@ -49,6 +58,7 @@ bool NumberFile::fill() {
   if (pos_ > 0) {
     std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
     end_ -= pos_;
+    base_ += pos_;
     pos_ = 0;
   }
   if (end_ == buf_.size() - 1) buf_.resize(buf_.size() * 2);  // a field longer than a chunk
@@ -64,42 +74,70 @@ bool NumberFile::fill() {
   }
 }
 
-bool NumberFile::next(double& value) {
-  if (fd_ < 0) return false;
+bool NumberFile::gapExceeded(std::size_t upTo) {
+  if (gapLimit_ == 0 || upTo - mark_ <= gapLimit_) return false;
+  sparse_ = true;
+  return true;
+}
+
+// The next field that is not empty, blanks trimmed: buf_[first, last).
+bool NumberFile::field(std::size_t& first, std::size_t& last) {
+  if (fd_ < 0 || sparse_) return false;
   for (;;) {
     // Find a whole field: up to a separator, or to the end of the file.
     std::size_t sep = pos_;
     for (;;) {
       while (sep < end_ && !separator(buf_[sep])) ++sep;
       if (sep < end_ || eof_) break;
+      // Checked before more is read, so a bound keeps the buffer small.
+      if (gapExceeded(base_ + sep)) return false;
       const std::size_t offset = sep - pos_;
-      if (!fill()) {
-        sep = pos_ + offset;
-        break;
-      }
+      const bool more = fill();
       sep = pos_ + offset;
+      if (!more) break;
     }
     if (pos_ >= end_ && eof_) return false;
     std::size_t b = pos_, e = sep;
     pos_ = sep < end_ ? sep + 1 : sep;
     while (b < e && blank(buf_[b])) ++b;
     while (e > b && blank(buf_[e - 1])) --e;
-    if (b == e) {
-      if (sep >= end_ && eof_) return false;
-      continue;  // an empty field, or the second half of a CR LF
+    if (b != e) {
+      first = b;
+      last = e;
+      return true;
     }
+    if (sep >= end_ && eof_) return false;
+    // An empty field, or the second half of a CR LF.
+    if (gapExceeded(at())) return false;
+  }
+}
+
+bool NumberFile::next(double& value) {
+  std::size_t b = 0, e = 0;
+  while (field(b, e)) {
     const char* first = buf_.data() + b;
     const char* last = buf_.data() + e;
-    if (*first == '+') ++first;
+    if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
     double v = 0;
     const auto r = std::from_chars(first, last, v, std::chars_format::general);
     // A decimal number only: "nan", "inf" and what overflows are not.
     if (r.ec == std::errc() && r.ptr == last && std::isfinite(v)) {
       value = v;
+      mark_ = at();
       return true;
     }
-    // Not a number: skipped.
+    // Not a number: skipped, within the bound.
+    if (gapExceeded(at())) return false;
   }
+  return false;
+}
+
+bool NumberFile::nextField(std::string& text) {
+  std::size_t b = 0, e = 0;
+  if (!field(b, e)) return false;
+  text.assign(buf_.data() + b, e - b);
+  mark_ = at();
+  return true;
 }
 
 }  // namespace tk
