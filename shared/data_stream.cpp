@@ -191,7 +191,7 @@ bool DataStream::rewind() {
   return false;
 }
 
-bool DataStream::VALEUR_SUIVANTE(double& value) {
+[[gnu::always_inline]] inline bool DataStream::read(double& value) {
   if (!file_.isOpen()) return false;
   double v = 0;
   if (!file_.next(v)) {
@@ -204,9 +204,11 @@ bool DataStream::VALEUR_SUIVANTE(double& value) {
   return true;
 }
 
+bool DataStream::VALEUR_SUIVANTE(double& value) { return read(value); }
+
 bool DataStream::VALEUR_SUIVANTE(float& value) {
   double v = 0;
-  if (!VALEUR_SUIVANTE(v)) return false;
+  if (!read(v)) return false;
   value = static_cast<float>(v);
   return true;
 }

@@ -74,6 +74,7 @@ class DataStream : public ValueSource, public StreamSource {
   int rewinds() const { return rewinds_; }
 
  private:
+  bool read(double& value);
   bool openChecked(const std::string& hostPath);
   bool firstValuesUsable();
   bool rewind();

@@ -33,7 +33,7 @@ bool NumberFile::open(const std::string& path) {
   fd_ = fd;
   stamp_ = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::int64_t(st.st_size), nanoseconds(st.st_mtim)};
   if (buf_.size() < kChunk + 1) buf_.resize(kChunk + 1);
-  pos_ = end_ = base_ = mark_ = 0;
+  pos_ = end_ = 0;
   eof_ = sparse_ = false;
   return true;
 }
@@ -41,13 +41,13 @@ bool NumberFile::open(const std::string& path) {
 void NumberFile::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  pos_ = end_ = base_ = mark_ = 0;
+  pos_ = end_ = 0;
   eof_ = false;
 }
 
 bool NumberFile::restart() {
   if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0) return false;
-  pos_ = end_ = base_ = mark_ = 0;
+  pos_ = end_ = 0;
   eof_ = sparse_ = false;
   return true;
 }
@@ -58,7 +58,6 @@ bool NumberFile::fill() {
   if (pos_ > 0) {
     std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
     end_ -= pos_;
-    base_ += pos_;
     pos_ = 0;
   }
   if (end_ == buf_.size() - 1) buf_.resize(buf_.size() * 2);  // a field longer than a chunk
@@ -74,23 +73,30 @@ bool NumberFile::fill() {
   }
 }
 
-bool NumberFile::gapExceeded(std::size_t upTo) {
-  if (gapLimit_ == 0 || upTo - mark_ <= gapLimit_) return false;
+// Past the bound the file reads as ended, so the reading loop needs no test of its own.
+bool NumberFile::gapExceeded(std::size_t read) {
+  if (gapLimit_ == 0 || read <= gapLimit_) return false;
   sparse_ = true;
+  eof_ = true;
+  pos_ = end_;
   return true;
 }
 
-// The next field that is not empty, blanks trimmed: buf_[first, last).
-bool NumberFile::field(std::size_t& first, std::size_t& last) {
-  if (fd_ < 0 || sparse_) return false;
+// The next field that is not empty, blanks trimmed: buf_[first, last); read
+// grows by the bytes passed over. Inlined into both reads: it is the whole of
+// the reading loop.
+[[gnu::always_inline]] inline bool NumberFile::field(std::size_t& read, std::size_t& first, std::size_t& last) {
+  if (fd_ < 0) return false;
   for (;;) {
     // Find a whole field: up to a separator, or to the end of the file.
     std::size_t sep = pos_;
     for (;;) {
-      while (sep < end_ && !separator(buf_[sep])) ++sep;
-      if (sep < end_ || eof_) break;
+      const char* data = buf_.data();
+      const std::size_t end = end_;
+      while (sep < end && !separator(data[sep])) ++sep;
+      if (sep < end || eof_) break;
       // Checked before more is read, so a bound keeps the buffer small.
-      if (gapExceeded(base_ + sep)) return false;
+      if (gapExceeded(read + (sep - pos_))) return false;
       const std::size_t offset = sep - pos_;
       const bool more = fill();
       sep = pos_ + offset;
@@ -99,6 +105,7 @@ bool NumberFile::field(std::size_t& first, std::size_t& last) {
     if (pos_ >= end_ && eof_) return false;
     std::size_t b = pos_, e = sep;
     pos_ = sep < end_ ? sep + 1 : sep;
+    read += pos_ - b;
     while (b < e && blank(buf_[b])) ++b;
     while (e > b && blank(buf_[e - 1])) --e;
     if (b != e) {
@@ -108,13 +115,13 @@ bool NumberFile::field(std::size_t& first, std::size_t& last) {
     }
     if (sep >= end_ && eof_) return false;
     // An empty field, or the second half of a CR LF.
-    if (gapExceeded(at())) return false;
+    if (gapExceeded(read)) return false;
   }
 }
 
 bool NumberFile::next(double& value) {
-  std::size_t b = 0, e = 0;
-  while (field(b, e)) {
+  std::size_t read = 0, b = 0, e = 0;
+  while (field(read, b, e)) {
     const char* first = buf_.data() + b;
     const char* last = buf_.data() + e;
     if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
@@ -123,20 +130,18 @@ bool NumberFile::next(double& value) {
     // A decimal number only: "nan", "inf" and what overflows are not.
     if (r.ec == std::errc() && r.ptr == last && std::isfinite(v)) {
       value = v;
-      mark_ = at();
       return true;
     }
     // Not a number: skipped, within the bound.
-    if (gapExceeded(at())) return false;
+    if (gapExceeded(read)) return false;
   }
   return false;
 }
 
 bool NumberFile::nextField(std::string& text) {
-  std::size_t b = 0, e = 0;
-  if (!field(b, e)) return false;
+  std::size_t read = 0, b = 0, e = 0;
+  if (!field(read, b, e)) return false;
   text.assign(buf_.data() + b, e - b);
-  mark_ = at();
   return true;
 }
 

@@ -36,7 +36,7 @@ class NumberFile {
   bool nextField(std::string& text);
 
   // At most this many bytes read for one number or field (0: no bound); past
-  // it the reads give false and tooSparse() is true until the next open.
+  // it the file reads as ended and tooSparse() is true until the next open.
   void setGapLimit(std::size_t bytes) { gapLimit_ = bytes; }
   bool tooSparse() const { return sparse_; }
   // The stamp of the open file, taken when it was opened.
@@ -44,15 +44,12 @@ class NumberFile {
 
  private:
   bool fill();
-  bool field(std::size_t& first, std::size_t& last);
-  bool gapExceeded(std::size_t upTo);
-  std::size_t at() const { return base_ + pos_; }
+  bool field(std::size_t& read, std::size_t& first, std::size_t& last);
+  bool gapExceeded(std::size_t read);
 
   int fd_ = -1;
   std::vector<char> buf_;
   std::size_t pos_ = 0, end_ = 0;
-  std::size_t base_ = 0;  // file offset of buf_[0]
-  std::size_t mark_ = 0;  // file offset just after the last field given
   std::size_t gapLimit_ = 0;
   bool eof_ = false;
   bool sparse_ = false;
