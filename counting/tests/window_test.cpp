@@ -345,7 +345,8 @@ TEST_F(TalvekTest, AFileLostDuringASeriesStopsItAndKeepsTheResults) {
 }
 
 TEST_F(TalvekTest, FilesThatCannotGiveIntervalsCountAsMissing) {
-  for (const char* content : {"", "abc\n", "5\n-3\n"}) {
+  // The last: a counting stops at its bound of a million values.
+  for (const char* content : {"", "abc\n", "5\n-3\n", "0.0000001\n"}) {
     data(content);
     open();
     run(0);

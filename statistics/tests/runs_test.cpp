@@ -362,6 +362,37 @@ TEST_F(WindowTest, AMissingFileShowsThePanelUntilItIsFound) {
   EXPECT_FALSE(f.FICHIER_T.isEmpty());
 }
 
+// Files that cannot give counts show the panel, whatever stops the count:
+// the search, or the count's bound of a million values.
+TEST_F(WindowTest, FilesThatCannotGiveCountsShowThePanel) {
+  struct Case {
+    const char* name;
+    std::vector<double> units;
+  } cases[] = {
+      {"values that never end a count", repeat(1e-7 / 250, 100)},
+      {"a negative value", join({kOne, {-1.0}, repeat(1.2, 100)})},
+      {"values that sum to 0", repeat(0, 100)},
+      {"fewer than 100 values", join({kOne, kTwo, kZero})},
+  };
+  for (const Case& c : cases) {
+    // Written without the repeats of writeData.
+    {
+      std::ofstream out(dataFile(), std::ios::binary);
+      out.imbue(std::locale::classic());
+      for (double u : c.units) out << u * 250.0 << "\r\n";
+    }
+    MobrinForm& f = open();
+    chooseSimulation(0);
+    setMean(kMeanOne);
+    run(3);  // ten: the first count ends the run
+    EXPECT_TRUE(f.DISK_0.box->visible()) << c.name;
+    EXPECT_EQ(f.FICHIER_T, "") << c.name;
+    EXPECT_EQ(f.engine.SN_L, 0) << c.name;
+    EXPECT_TRUE(f.LANCER1->visible()) << c.name;
+    form.reset();
+  }
+}
+
 TEST_F(WindowTest, AFileLostDuringARunStopsItAndKeepsTheResults) {
   writeData(join({kOne, kTwo, kOne, kZero}));
   MobrinForm& f = open();
