@@ -157,22 +157,43 @@ TEST_F(WindowTest, ExportFileHoldsTheHistogramAndAnEraseLeavesIt) {
 }
 
 TEST_F(WindowTest, AFailedExportSaysSoKeepsTheCountsAndIsTriedAgain) {
-  writeData(join({kOne, kTwo}));
-  MobrinForm& f = open();
-  chooseSimulation(0);
-  setMean(kMeanOne);
-  // A file where the export folder should be: nothing can be written.
-  std::ofstream(scratch / "home" / "MOBRIN16W") << "in the way";
-  run(0);
-  EXPECT_TRUE(f.ECHEC_EXPORT->isVisible());
-  EXPECT_EQ(f.engine.SN_L, 1);
-  EXPECT_EQ(f.NOMB_COMPT->caption(), " Nombre de comptage = 1 ");
-  fs::remove(scratch / "home" / "MOBRIN16W");
-  run(0);
-  EXPECT_FALSE(f.ECHEC_EXPORT->isVisible());
-  std::string expected;
-  for (int c = 0; c <= 240; ++c) expected += exportLine(c, c == 1 || c == 2 ? 1 : 0);
-  EXPECT_EQ(exportBytes(), expected);
+  const fs::path folder = scratch / "home" / "MOBRIN16W";
+  struct Case {
+    const char* name;
+    std::function<void()> block, unblock;
+  } cases[] = {
+      {"a file where the folder should be", [&] { std::ofstream(folder) << "in the way"; },
+       [&] { fs::remove(folder); }},
+      {"a read-only file",
+       [&] {
+         fs::create_directories(folder);
+         std::ofstream(folder / "MOBRIN16W.TXT") << "mine";
+         fs::permissions(folder / "MOBRIN16W.TXT", fs::perms::owner_read);
+       },
+       [&] { fs::permissions(folder / "MOBRIN16W.TXT", fs::perms::owner_read | fs::perms::owner_write); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder);
+    writeData(join({kOne, kTwo}));
+    MobrinForm& f = open();
+    chooseSimulation(0);
+    setMean(kMeanOne);
+    c.block();
+    run(0);
+    EXPECT_TRUE(f.ECHEC_EXPORT->isVisible()) << c.name;
+    EXPECT_EQ(f.engine.SN_L, 1);
+    EXPECT_EQ(f.NOMB_COMPT->caption(), " Nombre de comptage = 1 ");
+    if (fs::is_directory(folder)) {
+      EXPECT_EQ(exportBytes(), "mine") << c.name;
+    }
+    c.unblock();
+    run(0);
+    EXPECT_FALSE(f.ECHEC_EXPORT->isVisible()) << c.name;
+    std::string expected;
+    for (int k = 0; k <= 240; ++k) expected += exportLine(k, k == 1 || k == 2 ? 1 : 0);
+    EXPECT_EQ(exportBytes(), expected) << c.name;
+    form.reset();
+  }
 }
 
 // ---- a count above 240 -------------------------------------------------------
