@@ -20,24 +20,29 @@ namespace {
 // tick of the file system's clock could keep its size and time.
 class Verdicts {
  public:
-  bool unusable(const tk::FileStamp& s) const {
-    for (const tk::FileStamp& b : bad_) {
-      if (b == s) return true;
+  bool unusable(const tk::FileStamp& s, const DataFileRule& r) const {
+    for (const Verdict& v : bad_) {
+      if (v.stamp == s && v.nonNegative == r.requireNonNegative && v.positiveSum == r.requirePositiveSum) return true;
     }
     return false;
   }
-  void add(const tk::FileStamp& s) {
+  void add(const tk::FileStamp& s, const DataFileRule& r) {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const std::int64_t t = std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
     constexpr std::int64_t kSettled = 1000000000;
-    if (t - s.modifiedNs < kSettled || unusable(s)) return;
+    if (t - s.modifiedNs < kSettled || unusable(s, r)) return;
     if (bad_.size() >= 64) bad_.erase(bad_.begin());
-    bad_.push_back(s);
+    bad_.push_back({s, r.requireNonNegative, r.requirePositiveSum});
   }
 
  private:
-  std::vector<tk::FileStamp> bad_;
+  // A verdict holds for the checks it was made with.
+  struct Verdict {
+    tk::FileStamp stamp;
+    bool nonNegative, positiveSum;
+  };
+  std::vector<Verdict> bad_;
 };
 
 Verdicts& verdicts() {
@@ -93,13 +98,13 @@ bool DataStream::openChecked(const std::string& hostPath) {
   if (!file_.open(hostPath)) return false;
   file_.setGapLimit(kGapLimit);
   const tk::FileStamp stamp = file_.stamp();
-  if (verdicts().unusable(stamp)) {
+  if (verdicts().unusable(stamp, rule_)) {
     file_.close();
     return false;
   }
   if (haveChecked_ && stamp == checked_) return true;  // a rewind of the same file
   if (!firstValuesUsable()) {
-    verdicts().add(stamp);
+    verdicts().add(stamp, rule_);
     file_.close();
     return false;
   }
@@ -174,7 +179,7 @@ std::string DataStream::search(double clock) {
 }
 
 bool DataStream::unusable() {
-  if (file_.isOpen()) verdicts().add(file_.stamp());
+  if (file_.isOpen()) verdicts().add(file_.stamp(), rule_);
   file_.close();
   lost_ = true;
   return false;

@@ -212,6 +212,11 @@ TEST_F(DataStreamTest, AnUnusableFileIsNotReadAgainUntilItChanges) {
   const auto when = fs::last_write_time("F.KVX");
   fw::DataStream s(rule("F.KVX"));
   ASSERT_EQ(s.search(0.3), "");
+  // The verdict holds for the checks it was made with.
+  fw::DataFileRule anyValue = rule("F.KVX");
+  anyValue.requireNonNegative = false;
+  fw::DataStream other(anyValue);
+  EXPECT_EQ(other.search(0.3), "F.KVX");
   // Good values of the same size, the time put back: still the verdict.
   std::string good = bad;
   good.replace(good.find("-3"), 2, "33");
