@@ -95,6 +95,9 @@ bool DataStream::firstValuesUsable() {
 }
 
 bool DataStream::openChecked(const std::string& hostPath) {
+  // A file known to be unusable costs what a missing one does: no open.
+  tk::FileStamp known;
+  if (tk::fileStamp(hostPath, known) && verdicts().unusable(known, rule_)) return false;
   if (!file_.open(hostPath)) return false;
   file_.setGapLimit(kGapLimit);
   const tk::FileStamp stamp = file_.stamp();

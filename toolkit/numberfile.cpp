@@ -18,6 +18,19 @@ inline bool separator(char c) { return c == ',' || c == '\n' || c == '\r'; }
 std::int64_t nanoseconds(const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
 }  // namespace
 
+namespace {
+FileStamp stampOf(const struct stat& st) {
+  return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::int64_t(st.st_size), nanoseconds(st.st_mtim)};
+}
+}  // namespace
+
+bool fileStamp(const std::string& path, FileStamp& stamp) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  stamp = stampOf(st);
+  return true;
+}
+
 NumberFile::~NumberFile() { close(); }
 
 bool NumberFile::open(const std::string& path) {
@@ -31,7 +44,7 @@ bool NumberFile::open(const std::string& path) {
     return false;
   }
   fd_ = fd;
-  stamp_ = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::int64_t(st.st_size), nanoseconds(st.st_mtim)};
+  stamp_ = stampOf(st);
   if (buf_.size() < kChunk + 1) buf_.resize(kChunk + 1);
   pos_ = end_ = 0;
   eof_ = sparse_ = false;

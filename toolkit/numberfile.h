@@ -18,6 +18,9 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
+// The stamp of a regular file, without opening it; false for anything else.
+bool fileStamp(const std::string& hostPath, FileStamp& stamp);
+
 class NumberFile {
  public:
   NumberFile() = default;
