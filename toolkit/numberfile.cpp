@@ -16,6 +16,36 @@ constexpr std::size_t kChunk = 1 << 20;
 inline bool blank(char c) { return c == ' ' || c == '\t'; }
 inline bool separator(char c) { return c == ',' || c == '\n' || c == '\r'; }
 std::int64_t nanoseconds(const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+// A plain decimal of at most 15 digits ("250.125", "-.5"), the form of the
+// data files: its digits as a whole number divided by a power of ten. Both
+// are exact doubles and the division rounds once, so the value is the one a
+// full conversion gives, at a fraction of its cost. Anything else: false.
+inline bool plainDecimal(const char* p, const char* last, double& value) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = p < last && *p == '-';
+  if (negative) ++p;
+  std::uint64_t digitsValue = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (; p < last; ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - unsigned('0');
+    if (d < 10) {
+      if (++digits > 15) return false;
+      digitsValue = digitsValue * 10 + d;
+      decimals += point;
+    } else if (*p == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0) return false;
+  const double v = static_cast<double>(digitsValue) / kPowers[decimals];
+  value = negative ? -v : v;
+  return true;
+}
 }  // namespace
 
 namespace {
@@ -139,6 +169,10 @@ bool NumberFile::next(double& value) {
     const char* last = buf_.data() + e;
     if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
     double v = 0;
+    if (plainDecimal(first, last, v)) {
+      value = v;
+      return true;
+    }
     const auto r = std::from_chars(first, last, v, std::chars_format::general);
     // A decimal number only: "nan", "inf" and what overflows are not.
     if (r.ec == std::errc() && r.ptr == last && std::isfinite(v)) {

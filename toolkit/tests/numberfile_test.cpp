@@ -2,7 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,6 +63,38 @@ TEST(NumberFile, FieldsEndAtCommasAndLineEnds) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(readAll(c.content), c.values) << c.name;
+  }
+}
+
+// Every number reads as the correctly rounded double of its text, whichever
+// way the reader converts it: decimals of every length and point place, on
+// both sides of the 15-digit and 2^53 edges, with signs and exponents.
+TEST(NumberFile, ValuesAreTheExactConversionOfTheirText) {
+  std::vector<std::string> texts = {"0",       "-0",          "0.0",  ".5",       "5.",       "-.25",
+                                    "9007199254740993",       "900719925474099.3", "999999999999999",
+                                    "9999999999999999",       "0.000000000000001", "123456789012345.",
+                                    "0.1",     "0.2",         "0.3",  "1e-7",     "2.5E+3",   "00000000000000001",
+                                    "250.000", "1234.5678901234567"};
+  std::mt19937_64 g(11);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + int(g() % 17);
+    std::string t;
+    for (int k = 0; k < digits; ++k) t += char('0' + g() % 10);
+    const int point = int(g() % (digits + 2)) - 1;  // -1: no point
+    if (point >= 0) t.insert(std::size_t(point), ".");
+    if (g() % 4 == 0) t.insert(0, "-");
+    texts.push_back(t);
+  }
+  std::string content;
+  for (const std::string& t : texts) content += t + "\n";
+  TempFile f(content);
+  tk::NumberFile nf;
+  ASSERT_TRUE(nf.open(f.path.string()));
+  for (const std::string& t : texts) {
+    double expected = 0, got = 0;
+    ASSERT_EQ(std::from_chars(t.data(), t.data() + t.size(), expected).ec, std::errc()) << t;
+    ASSERT_TRUE(nf.next(got)) << t;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected)) << t;
   }
 }
 
