@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include "paths.h"
+#include "system.h"
+
 namespace emission {
 
-DataFiles::DataFiles() : stream2(fw::FICHIER_ASSOCIE("BREXOT_11")), stream1(pending::directionsRow()) {}
+DataFiles::DataFiles() : stream2(fw::FICHIER_ASSOCIE("BREXOT_11")), stream1(fw::FICHIER_ASSOCIE("DIRRAY_11")) {}
 
 bool DataFiles::search(Stream& s, const std::string& P) {
   std::error_code ec;
@@ -41,7 +44,7 @@ bool DataFiles::waitingTime(double& x) {
     stream2.close();
     return false;
   }
-  x = pending::leadingNumber(field);
+  x = fw::leadingNumber(field);
   return true;
 }
 

@@ -4,11 +4,12 @@
 // each stream rewinding at the end of its file.
 #include <string>
 
-#include "pending_fw.h"
+#include "data_files.h"
+#include "data_stream.h"
 
 namespace emission {
 
-using Stream = pending::DataStream;
+using Stream = fw::DataStream;
 
 // The path forms searched, from the suite folder.
 inline constexpr const char* kWaitingTimesPath = "\\GASPUL\\BREXOT_11\\BREXOT_11.KVX";
