@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev
       libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation
-      xvfb xauth locales)
+      xvfb xauth locales icewm xdotool x11-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

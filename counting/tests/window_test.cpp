@@ -411,8 +411,9 @@ TEST_F(TalvekTest, LayoutOfTheMenuRowAndResults) {
   EXPECT_DOUBLE_EQ(f->Label34->left(), f->LANCER->width());
   EXPECT_DOUBLE_EQ(f->Label31->top(), B + 3 * f->Label31->height());
   EXPECT_EQ(f->LANCER_N->listCount(), 17);
-  EXPECT_DOUBLE_EQ(f->LANCER_N->height(), 9 * f->LANCER_N->rowHeight());
-  EXPECT_DOUBLE_EQ(f->ACTIV->height(), 6 * f->ACTIV->rowHeight());
+  // Nine and six whole rows, nothing more.
+  EXPECT_DOUBLE_EQ(user::rowsSeen(f->LANCER_N), 9);
+  EXPECT_DOUBLE_EQ(user::rowsSeen(f->ACTIV), 6);
   // The equals signs of the rate and of the mean stand one above the other.
   const QFont& font = f->N1MOYEN->font();
   EXPECT_NEAR(f->N1MOYEN->left() + tk::textWidth(font, " Nmoyen ="),
