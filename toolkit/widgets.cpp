@@ -319,6 +319,9 @@ Form::Form(const QString& name) : Control<QWidget>(nullptr, name), surface_(this
   new FixedLayout(this);
   paintTimer_.setSingleShot(true);
   paintTimer_.setInterval(kPaintIntervalMs);
+  placeTimer_.setSingleShot(true);
+  placeTimer_.setInterval(100);
+  connect(&placeTimer_, &QTimer::timeout, this, [this] { checkPlace(); });
   connect(&paintTimer_, &QTimer::timeout, this, [this] { flush(); });
 }
 
@@ -356,15 +359,37 @@ void Form::setIconPicture(const QString& resource) {
   setWindowIcon(icon);
 }
 
-// The window stays full screen: when the window manager takes it out of full
-// screen (a key, a menu), it goes back. Minimising is the window manager's.
+// The window stays full screen at 0,0: when the window manager takes it out
+// of full screen (a key, a menu) or moves it (its keyboard move works on a
+// full-screen window too), it goes back. Minimising is the window manager's.
 void Form::changeEvent(QEvent* e) {
   Control<QWidget>::changeEvent(e);
-  if (e->type() != QEvent::WindowStateChange) return;
-  if (windowState() & (Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-  QTimer::singleShot(0, this, [this] {
-    if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMinimized))) setWindowState(Qt::WindowFullScreen);
-  });
+  if (e->type() == QEvent::WindowStateChange) backToFullScreen();
+}
+
+void Form::moveEvent(QMoveEvent* e) {
+  Control<QWidget>::moveEvent(e);
+  backToFullScreen();
+}
+
+// Judged once the window manager's steps have stopped coming.
+void Form::backToFullScreen() { placeTimer_.start(); }
+
+void Form::checkPlace() {
+  const QScreen* s = screen();
+  if (!isVisible() || (windowState() & Qt::WindowMinimized) || !s) return;
+  if ((windowState() & Qt::WindowFullScreen) && geometry().topLeft() == s->geometry().topLeft()) {
+    tries_ = 0;
+    return;
+  }
+  // A window manager that keeps refusing is not fought for ever.
+  if (++tries_ > 3) return;
+  if (windowState() & Qt::WindowFullScreen) {
+    // Moved while full screen: a full-screen window takes no move, it is
+    // placed again by leaving full screen and coming back.
+    setWindowState(Qt::WindowNoState);
+  }
+  setWindowState(Qt::WindowFullScreen);
 }
 
 void Form::placeFullScreen() {

@@ -140,11 +140,16 @@ class Form : public Control<QWidget> {
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
 
  private:
+  void backToFullScreen();
+  void checkPlace();
   Surface surface_;
   QElapsedTimer lastPaint_;
   QTimer paintTimer_;
+  QTimer placeTimer_;
+  int tries_ = 0;
 };
 
 }  // namespace tk

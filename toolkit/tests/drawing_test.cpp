@@ -113,15 +113,15 @@ TEST_F(DrawingTest, ABoxOutlinedInOneColourAndFilledWithAnother) {
   tk::Surface& s = form.surface();
   s.setKeptDrawing(true);
   const QColor outline(255, 0, 0), fill(0, 255, 0);
-  s.box(1500, 1500, 2985, 2235, outline, fill);  // pixels 100..199 across, 100..149 down
+  s.box(1500, 1500, 2985, 2235, outline, fill);        // pixels 100..199 across, 100..149 down
   s.box(4500, 1500, 4995, 1995, outline, Qt::yellow);  // a named fill colour is a colour
   const QImage& img = s.keptImage();
   struct Pixel {
     int x, y;
     QColor colour;
   } pixels[] = {
-      {100, 100, outline}, {199, 149, outline}, {150, 100, outline}, {100, 125, outline}, {199, 125, outline},
-      {150, 149, outline}, {101, 101, fill},    {150, 125, fill},    {198, 148, fill},    {200, 125, Qt::white},
+      {100, 100, outline},   {199, 149, outline},  {150, 100, outline},    {100, 125, outline}, {199, 125, outline},
+      {150, 149, outline},   {101, 101, fill},     {150, 125, fill},       {198, 148, fill},    {200, 125, Qt::white},
       {150, 150, Qt::white}, {99, 125, Qt::white}, {315, 115, Qt::yellow}, {300, 100, outline},
   };
   for (const Pixel& p : pixels) EXPECT_EQ(img.pixelColor(p.x, p.y), p.colour) << p.x << "," << p.y;
@@ -138,17 +138,14 @@ TEST_F(DrawingTest, PrintingAtATabColumn) {
   const double line = s.textHeight();
   struct Case {
     const char* name;
-    double x;   // print position before
+    double x;  // print position before
     int column;
     double expectX;
     double lines;  // lines moved down
   } cases[] = {
-      {"from the line's start", 0, 10, 9 * col, 0},
-      {"column 1 at the start", 0, 1, 0, 0},
-      {"forward on the line", 3 * col, 20, 19 * col, 0},
-      {"already at the column", 19 * col, 20, 19 * col, 0},
-      {"past it: next line", 19 * col + 1, 20, 19 * col, 1},
-      {"past column 1: next line", 5 * col, 1, 0, 1},
+      {"from the line's start", 0, 10, 9 * col, 0},          {"column 1 at the start", 0, 1, 0, 0},
+      {"forward on the line", 3 * col, 20, 19 * col, 0},     {"already at the column", 19 * col, 20, 19 * col, 0},
+      {"past it: next line", 19 * col + 1, 20, 19 * col, 1}, {"past column 1: next line", 5 * col, 1, 0, 1},
       {"a column below 1 is column 1", 0, 0, 0, 0},
   };
   for (const Case& c : cases) {

@@ -40,7 +40,9 @@ TEST(Window, ShownFullScreenAtTheScreensSizeAndKeepsIt) {
   };
   for (const Try& t : tries) {
     t.act();
-    user::settle(30);
+    // It goes back once the window system has stopped changing it.
+    (void)QTest::qWaitFor(
+        [&] { return (form.windowState() & Qt::WindowFullScreen) && form.geometry() == screenRect(); }, 2000);
     EXPECT_TRUE(form.windowState() & Qt::WindowFullScreen) << t.name;
     EXPECT_EQ(form.windowHandle()->geometry(), screenRect()) << t.name;
   }
@@ -52,8 +54,9 @@ TEST(Window, TheIconIsThePicture) {
   const QString path = dir.filePath("band.svg");
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
-          "<rect width='10' height='10' fill='#ff0000'/></svg>");
+  f.write(
+      "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+      "<rect width='10' height='10' fill='#ff0000'/></svg>");
   f.close();
   tk::Form form("Form1");
   EXPECT_TRUE(form.windowIcon().isNull());
@@ -83,10 +86,8 @@ TEST(Pointer, TheHourglassIsTheWindowsAndKeptControlsShowTheArrow) {
     QWidget* w;
     Qt::CursorShape busy;
   } cases[] = {
-      {"kept", stop, Qt::ArrowCursor},
-      {"plain", plain, Qt::WaitCursor},
-      {"kept box", box, Qt::ArrowCursor},
-      {"in a kept box", inBox, Qt::ArrowCursor},
+      {"kept", stop, Qt::ArrowCursor},       {"plain", plain, Qt::WaitCursor},
+      {"kept box", box, Qt::ArrowCursor},    {"in a kept box", inBox, Qt::ArrowCursor},
       {"the window", &form, Qt::WaitCursor},
   };
   tk::setBusyPointer(true);
