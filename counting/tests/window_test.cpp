@@ -487,3 +487,21 @@ TEST_F(TalvekTest, BarsReachTheScreenWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lists are their rows and nothing more: a click on the last line of
+// pixels above the frame of the information list is a click on its last row,
+// which opens the notice page. In a strip under the rows it would close the
+// list and leave its caption, and with it the readout off.
+TEST_F(TalvekTest, TheLastPixelsOfAListAreItsLastRow) {
+  open();
+  user::hover(f->INFORMATION);
+  ASSERT_TRUE(f->INFOS->isVisible());
+  const QPoint bottom = f->INFOS->viewport()->mapTo(f->INFOS, QPoint(5, f->INFOS->viewport()->height() - 1));
+  user::click(f->INFOS, bottom);
+  EXPECT_TRUE(f->Picture2->isVisible());
+  EXPECT_EQ(f->pageLabel(2)->caption(), "Logiciel : TALVEK_11");
+}
+
+}  // namespace
