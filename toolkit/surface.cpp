@@ -265,7 +265,7 @@ void Surface::refresh() {
 }
 
 void Surface::uncover(const QRect& area) {
-  if (screenEmpty_ && !(band_.active && !band_.kept)) return;
+  if (screenEmpty_) return;
   endPainter();
   if (screenImg_.isNull()) return;
   QPainter p(&screenImg_);

@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QFontMetricsF>
+#include <QIcon>
+#include <QIconEngine>
 #include <QLayout>
 #include <QStyledItemDelegate>
 #include <QPainter>
@@ -337,26 +338,49 @@ double Form::screenHeight() {
 
 void Form::setBackColor(const QColor& c) { surface_.setBackColor(c); }
 
-void Form::setIconPicture(const QString& resource) {
-  QIcon icon;
-  if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-    // Drawn at each size, so the task bar and the switcher show it sharp.
-    QSvgRenderer svg(resource);
-    if (svg.isValid()) {
-      for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-        QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p);
-        p.end();
-        icon.addPixmap(QPixmap::fromImage(img));
-      }
-    }
-  } else if (!resource.isEmpty()) {
-    icon = QIcon(resource);
+namespace {
+
+// An embedded SVG picture drawn at the size asked, when it is asked: the
+// window's start pays nothing for it.
+class PictureIconEngine : public QIconEngine {
+ public:
+  explicit PictureIconEngine(const QString& resource) : resource_(resource) {}
+  QIconEngine* clone() const override { return new PictureIconEngine(resource_); }
+  bool isNull() override { return !renderer().isValid(); }
+  void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    p->setRenderHint(QPainter::Antialiasing);
+    renderer().render(p, rect);
   }
-  setWindowIcon(icon);
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    paint(&p, img.rect(), mode, state);
+    p.end();
+    return QPixmap::fromImage(img);
+  }
+  // The sizes a task bar or a window switcher asks for.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+  }
+
+ private:
+  QSvgRenderer& renderer() {
+    if (!svg_) svg_ = std::make_unique<QSvgRenderer>(resource_);
+    return *svg_;
+  }
+  QString resource_;
+  std::unique_ptr<QSvgRenderer> svg_;
+};
+
+}  // namespace
+
+void Form::setIconPicture(const QString& resource) {
+  if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+    setWindowIcon(QIcon(new PictureIconEngine(resource)));
+  } else {
+    setWindowIcon(resource.isEmpty() ? QIcon() : QIcon(resource));
+  }
 }
 
 // The window stays full screen at 0,0: when the window manager takes it out

@@ -26,9 +26,11 @@ stop() {
 trap stop EXIT
 
 # A display of our own: the server writes its number on fd 3 once it listens.
+# When all are taken, wait for one (other tests end), at most a minute.
 display=""
-for n in ${SUITE_TEST_DISPLAYS:-$(seq 99 -1 60)}; do
-  [ -e "/tmp/.X$n-lock" ] && continue
+start_on() {
+  local n=$1
+  [ -e "/tmp/.X$n-lock" ] && return 1
   : >"$work/ready"
   Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -displayfd 3 3>"$work/ready" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
@@ -39,11 +41,18 @@ for n in ${SUITE_TEST_DISPLAYS:-$(seq 99 -1 60)}; do
   done
   if [ -s "$work/ready" ] && kill -0 "$xvfb" 2>/dev/null; then
     display=":$n"
-    break
+    return 0
   fi
   kill "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
   xvfb=""
+  return 1
+}
+for _ in $(seq 120); do
+  for n in ${SUITE_TEST_DISPLAYS:-$(seq 99 -1 60)}; do
+    start_on "$n" && break 2
+  done
+  sleep 0.5
 done
 if [ -z "$display" ]; then
   echo "no free X display"
