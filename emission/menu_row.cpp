@@ -3,7 +3,6 @@
 #include <QStyle>
 
 #include "brexot_form.h"
-#include "pending_fw.h"
 
 namespace emission {
 
@@ -52,7 +51,7 @@ void BrexotForm::layoutMenuRow() {
   Label33 = stopLabel(QStringLiteral("Label33"), QStringLiteral("  Arrêter  "), F, false);
   Label33->move(Label33->height(), LANCER->top() + LANCER->height());
   Label33->setToolTipText(QStringLiteral(" Cliquez pour Arrêter "));
-  pending::keepArrowPointer(Label33);
+  tk::keepArrowPointer(Label33);
 
   layoutMeasuringLabel();
 

@@ -6,19 +6,14 @@
 
 #include "system.h"
 
-class QWidget;
-
 namespace emission::pending {
 
-// tk::waitUntil, ending with a wake-up of the event dispatcher: under xcb's
-// glib dispatcher a click held during the wait is handed on only then.
+// tk::waitUntil ending with a wake-up of the event dispatcher (asked of the
+// layer): under xcb's glib dispatcher a click held during the wait is handed
+// on only then, so the stop label would wait for the next X event.
 inline void waitUntil(std::chrono::steady_clock::time_point deadline) {
-  const double s = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
-  tk::waitSeconds(s);
+  tk::waitUntil(deadline);
   if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
-
-// tk::keepArrowPointer
-inline void keepArrowPointer(QWidget*) {}
 
 }  // namespace emission::pending

@@ -2,7 +2,6 @@
 // direction, the track, the beep, the count and the result labels; and the
 // drawing of the source, of the track and of the empty experiment.
 #include "brexot_form.h"
-#include "pending_fw.h"
 
 namespace emission {
 
