@@ -1,6 +1,5 @@
 // The information pages: usage, photon interactions, notice.
 #include "holqua_form.h"
-#include "pending_fw.h"
 
 namespace holqua {
 
@@ -72,6 +71,7 @@ void HolquaForm::UTILIS() {
            kBlack),
       line(QStringLiteral("  l'épaisseur ou de la nature de celui-ci, et en fonction de l'énergie du photon."), kBlack),
   };
+  p.lowerDivisor = 5;
   PAGE_TEXTE(p);
   // The menu names stand one line height in; the choices start where
   // "Emettre :" ends.
@@ -80,7 +80,6 @@ void HolquaForm::UTILIS() {
   for (int n : {10, 12, 18, 20, 24}) pageLabel(n)->setLeft(l2->left());
   const double choices = l2->left() + l2->width();
   for (int n : {3, 5, 8, 14, 16}) pageLabel(n)->setLeft(choices);
-  pending::lowerPage(*this, 5);
 }
 
 void HolquaForm::INTERS() {
@@ -121,16 +120,16 @@ void HolquaForm::INTERS() {
       line(QStringLiteral("         - N(0)   représente le nombre de photons entrant dans l'écran   (EMISSIONS)"),
            kBlack),
   };
+  p.headingTop = 1;
+  p.lowerDivisor = 5;
   PAGE_TEXTE(p);
-  pending::headingOneHeightDown(*this, 12);
-  pending::lowerPage(*this, 5);
 }
 
 void HolquaForm::LICENCE() {
-  fw::PARAMETRES_LICENCE p = fw::licenceTexts();
+  fw::PARAMETRES_LICENCE p = fw::licenceTexts(QStringLiteral("13.0.0.0"));
   p.startPoints = 13;
   p.fitStep = 1;
-  p.lowered = true;
+  p.lowerDivisor = 4;
   p.softwareLine = QStringLiteral("Logiciel : HOLQUA_11");
   p.dataFileLine = QStringLiteral("Fichier associé : HOLQUA_11.KVX");
   fw::ProgramForm::LICENCE(p);

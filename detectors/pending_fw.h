@@ -3,7 +3,6 @@
 // its piece lands.
 #include <chrono>
 
-#include "program_form.h"
 #include "tk.h"
 
 namespace holqua::pending {
@@ -32,19 +31,6 @@ inline void keepArrowPointer(QWidget*) {}
 inline void waitUntil(std::chrono::steady_clock::time_point deadline) {
   const auto left = deadline - std::chrono::steady_clock::now();
   tk::waitSeconds(std::chrono::duration<double>(left).count());
-}
-
-// TextPage::lowerDivisor: the page's top = (screen height - page height -
-// band height) / divisor.
-inline void lowerPage(fw::ProgramForm& f, double divisor) {
-  f.BLANCS->setTop((f.screenHeight() - f.BLANCS->height() - f.Picture1->height()) / divisor);
-}
-
-// TextPage::headingTop = 1: the heading one whole height down, the lines after it.
-inline void headingOneHeightDown(fw::ProgramForm& f, int lines) {
-  const double shift = f.pageLabel(1)->height() / 2;
-  for (int n = 1; n <= lines; ++n) f.pageLabel(n)->setTop(f.pageLabel(n)->top() + shift);
-  f.BLANCS->setHeight(f.BLANCS->height() + shift);
 }
 
 }  // namespace holqua::pending

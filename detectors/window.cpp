@@ -33,17 +33,12 @@ HolquaForm::HolquaForm() : fw::ProgramForm(QStringLiteral("HOLQUA11"), fw::FICHI
   band.title = QStringLiteral(" HOLQUA : Détection des photons");
   band.heightFit = fw::TitleHeightFit::DetectorRule;
   band.formBackColor = kWhite;
+  band.finHover = [] {};  // moving onto the quit label closes no menu
   ECHELLE_ECRAN(band);
   BANDEAU_TITRE(band);
-  // Moving onto the quit label closes no menu.
-  FIN->onMouseMove = {};
 
   // 3. Page surface.
-  PAGE_INFORMATION(0xFF0000, 30, QStringLiteral("Cliquez sur cette page pour en sortir "), kPageTip);
-  for (int n = 1; n <= 30; ++n) {
-    pageLabel(n)->setFontName(kSans);
-    pageLabel(n)->setToolTipText(kPageTip);
-  }
+  PAGE_INFORMATION(0xFF0000, 30, QStringLiteral("Cliquez sur cette page pour en sortir "), kPageTip, kPageTip);
 
   // 4-9.
   layoutMenuRow();
@@ -190,8 +185,11 @@ void HolquaForm::layoutBoxes() {
   c.answerBack = kWhite;
   c.ouiTip = QStringLiteral(" Cliquez pour Effacer ");
   c.nonTip = QStringLiteral(" Cliquez pour Annuler ");
+  c.boldLines = false;
+  c.answerBorder = true;
+  c.position.place = fw::BoxPlace::AcrossCentredOn;
+  c.position.centreY = YS_I;
   layoutConfirmBox(c);
-  ATTENTION.box->setTop(YS_I - ATTENTION.box->height() / 2);
 
   XE_I = int(cint(ECRAN->left()));
   HE_I = int(cint(0.7 * (YS_I - (float(ISOTOPE->top()) + float(ISOTOPE->height())))));
@@ -207,8 +205,10 @@ void HolquaForm::layoutBoxes() {
   d.fontName = QStringLiteral("Times New Roman");
   d.points = a;
   d.heightRows = 9;
+  d.colors[4] = 0x00FF00;
+  d.position.place = fw::BoxPlace::AcrossCentredOn;
+  d.position.centreY = YS_I;
   layoutDiskPanel(d);
-  DISK_0.box->setTop(YS_I - DISK_0.box->height() / 2);
 }
 
 // The shared thickness stepping, on this window's labels, lists and drawing.

@@ -102,6 +102,58 @@ TEST_F(HolquaTest, SetUpLabelsAndDrawingCoordinates) {
   }
 }
 
+TEST_F(HolquaTest, TheConfirmationBoxAndTheMissingFilePanel) {
+  open();
+  const Screen& s = screen();
+  const auto line = [&](const char* name) { return user::find<tk::Label>(f->ATTENTION.box, name); };
+  const double h = line("ATT_00")->height();
+  struct Line {
+    const char* name;
+    const char* caption;
+    double row;
+    std::uint32_t colour;
+  } lines[] = {
+      {"ATT_00", "ATTENTION", 1, 0xFFFFFF},
+      {"ATT_01", "   EMISSION(S) et INTERACTION(S)   ", 3, 0xFFFFFF},
+      {"ATT_02", "vont être effacées", 4, 0xFFFFFF},
+      {"ATT_03", "Le désirez-vous ?", 6, 0x00FF00},
+      {"OUI", "  OUI  ", 8, 0x0000FF},
+      {"NON", "  NON  ", 8, 0xFF0000},
+  };
+  for (const Line& l : lines) {
+    tk::Label* x = line(l.name);
+    ASSERT_TRUE(x) << l.name;
+    EXPECT_EQ(x->caption(), utf8(l.caption)) << l.name;
+    EXPECT_FALSE(x->fontBold()) << l.name;
+    EXPECT_EQ(x->fontSize(), s.a) << l.name;
+    EXPECT_DOUBLE_EQ(x->top(), l.row * h) << l.name;
+    EXPECT_EQ(x->palette().color(QPalette::WindowText), tk::bgr(l.colour)) << l.name;
+  }
+  const double W = f->ATTENTION.box->width();
+  EXPECT_DOUBLE_EQ(W, line("ATT_01")->width());
+  EXPECT_DOUBLE_EQ(f->ATTENTION.box->height(), 10 * line("ATT_01")->height());
+  EXPECT_TRUE(f->OUI->border());
+  EXPECT_TRUE(f->NON->border());
+  EXPECT_DOUBLE_EQ(f->OUI->left(), (W - 2 * f->OUI->width()) / 4);
+  EXPECT_DOUBLE_EQ(f->NON->left(), f->OUI->left() + f->OUI->width() + 2 * f->OUI->left());
+  EXPECT_EQ(f->OUI->toolTip(), " Cliquez pour Effacer ");
+  EXPECT_EQ(f->NON->toolTip(), " Cliquez pour Annuler ");
+
+  const auto disk = [&](int n) { return user::find<tk::Label>(f->DISK_0.box, QStringLiteral("DISK_%1").arg(n)); };
+  const double dh = disk(4)->height();
+  const double rows[] = {1, 2, 4, 5, 7};
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_TRUE(disk(n)->fontBold()) << n;
+    EXPECT_EQ(disk(n)->fontSize(), s.a) << n;
+    EXPECT_DOUBLE_EQ(disk(n)->top(), rows[n - 1] * dh) << n;
+    EXPECT_EQ(disk(n)->palette().color(QPalette::WindowText), tk::bgr(n == 5 ? 0x00FF00 : 0xFFFFFF)) << n;
+  }
+  EXPECT_EQ(disk(5)->caption(), "Cliquez  ensuite sur \" Emettre \"");
+  EXPECT_EQ(disk(5)->caption().size(), 32);
+  EXPECT_DOUBLE_EQ(f->DISK_0.box->width(), disk(4)->width());
+  EXPECT_DOUBLE_EQ(f->DISK_0.box->height(), 9 * dh);
+}
+
 TEST_F(HolquaTest, TheSetUpDrawing) {
   open();
   const double y = f->YS_I;
@@ -343,6 +395,7 @@ TEST_F(HolquaTest, NoticePage) {
   choose(f->INFORMATIONS, f->INFOS, 2);
   EXPECT_EQ(f->pageLabel(2)->caption(), "Logiciel : HOLQUA_11");
   EXPECT_EQ(f->pageLabel(9)->caption(), utf8("Fichier associé : HOLQUA_11.KVX"));
+  EXPECT_TRUE(f->pageLabel(3)->caption().contains("13.0.0.0"));
   // The colons one under the other.
   const QFont& font = f->pageLabel(2)->font();
   EXPECT_NEAR(f->pageLabel(2)->left() + tk::textWidth(font, "Logiciel :"),
