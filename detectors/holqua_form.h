@@ -82,9 +82,6 @@ class HolquaForm : public fw::ProgramForm {
   void INTERS();
   void LICENCE();
 
-  // What the last photon did (Lost when it was not emitted).
-  Photon lastPhoton() const { return lastPhoton_; }
-
  protected:
   void eraseResults() override;
   void confirmationClosed(bool applied) override;
@@ -128,7 +125,7 @@ class HolquaForm : public fw::ProgramForm {
   void INFOS_Click();
 
   int runMenu_ = 0, energyMenu_ = 0, natureMenu_ = 0, thicknessMenu_ = 0, infoMenu_ = 0;
-  Photon lastPhoton_ = Photon::Lost;
+  Photon lastPhoton_ = Photon::Lost;  // what the last photon did: Lost when none was emitted
 };
 
 }  // namespace holqua

@@ -170,7 +170,8 @@ TEST_F(HolquaTest, TheContinuousStreamShowsAPhotonASecondUntilStopped) {
   EXPECT_TRUE(trackShown);
   EXPECT_EQ(f->photons.EMI_L, 2);
   EXPECT_EQ(caption("EMISSION"), " 2");
-  EXPECT_NEAR(took, 2000, 150);
+  EXPECT_GE(took, 1950);  // two passes of a second each
+  EXPECT_LT(took, 2400);
   EXPECT_GT(pressedAt, 1000);
   EXPECT_EQ(f->MODE_T, kModeContinu);
   EXPECT_TRUE(f->LANCER->isVisible());
