@@ -78,12 +78,6 @@ void HolquaForm::layoutSetUp() {
     l->setFontSize(g);
     return l;
   };
-  // A caption on an auto-sized label, measured at once, so that a width or a
-  // height given next is kept.
-  auto caption = [](tk::Label* l, const QString& text) {
-    l->setCaption(text);
-    (void)l->width();
-  };
 
   SOURCE1 = label(QStringLiteral("SOURCE1"), kRed, tk::Align::Center);
   SOURCE2 = label(QStringLiteral("SOURCE2"), kRed, tk::Align::Center);
@@ -95,11 +89,11 @@ void HolquaForm::layoutSetUp() {
   INTERACTIONS1 = label(QStringLiteral("INTERACTIONS1"), kYellow, tk::Align::Center);
   INTERACTION = label(QStringLiteral("INTERACTION"), kYellow, tk::Align::Center);
 
-  caption(SOURCE2, QStringLiteral("  E = 10000 keV  "));
+  SOURCE2->setCaption(QStringLiteral("  E = 10000 keV  "));
   SOURCE2->setLeft(2 * SOURCE2->height());
   SOURCE2->setAutoSize(false);
 
-  caption(SOURCE1, QStringLiteral("Photon"));
+  SOURCE1->setCaption(QStringLiteral("Photon"));
   SOURCE1->setWidth(SOURCE2->width());
   SOURCE1->setLeft(SOURCE2->left());
   SOURCE1->setTop(ENERGIES->top() + 2 * ENERGIES->height());
@@ -107,19 +101,19 @@ void HolquaForm::layoutSetUp() {
 
   SOURCE2->setTop(bottom(SOURCE1));
 
-  caption(ISOTOPE, QStringLiteral("137Cs"));
+  ISOTOPE->setCaption(QStringLiteral("137Cs"));
   ISOTOPE->setWidth(SOURCE2->width());
   ISOTOPE->setLeft(SOURCE1->left());
   ISOTOPE->setTop(bottom(SOURCE2));
   ISOTOPE->setAutoSize(false);
 
-  caption(EMISSIONS1, QStringLiteral("EMISSION(S)"));
+  EMISSIONS1->setCaption(QStringLiteral("EMISSION(S)"));
   EMISSIONS1->setLeft(SOURCE1->left());
   EMISSIONS1->setTop(H0 - 5 * SOURCE1->height());
   EMISSIONS1->setAutoSize(false);
   EMISSIONS1->setWidth(SOURCE2->width());
 
-  caption(EMISSION, QString());
+  EMISSION->setCaption(QString());
   EMISSION->setLeft(EMISSIONS1->left());
   EMISSION->setTop(bottom(EMISSIONS1));
   EMISSION->setAutoSize(false);
@@ -128,12 +122,12 @@ void HolquaForm::layoutSetUp() {
   ECRAN->move(sw / 2, SOURCE1->top());
   EPAISSEUR->move(ECRAN->left(), SOURCE2->top());
 
-  caption(INTERACTIONS1, QStringLiteral(" INTERACTION(S) "));
+  INTERACTIONS1->setCaption(QStringLiteral(" INTERACTION(S) "));
   INTERACTIONS1->setHeight(SOURCE1->height());
   INTERACTIONS1->move(ECRAN->left(), H0 - 5 * SOURCE1->height());
   INTERACTIONS1->setAutoSize(false);
 
-  caption(INTERACTION, QString());
+  INTERACTION->setCaption(QString());
   INTERACTION->setHeight(SOURCE1->height());
   INTERACTION->move(ECRAN->left(), bottom(INTERACTIONS1));
   INTERACTION->setAutoSize(false);
@@ -152,7 +146,7 @@ void HolquaForm::layoutSetUp() {
   Label31->setAlignment(tk::Align::Center);
   Label31->setAutoSize(true);
   Label31->setFontSize(FIN->fontSize());
-  caption(Label31, QStringLiteral(" Collimateurs en plomb "));
+  Label31->setCaption(QStringLiteral(" Collimateurs en plomb "));
   Label31->move(XS_I + 2 * Label31->height(), YS_I - 300 - Label31->height());
 }
 
@@ -238,7 +232,6 @@ void HolquaForm::startState() {
   stepping->writeCaption();
   EPAISSEUR->setAutoSize(true);
   ECRAN->setCaption(QString::fromUtf8(kNaI));
-  (void)ECRAN->width();
   ECRAN->setWidth(EPAISSEUR->width());
   SOURCE1->setCaption(QStringLiteral("Gamma"));
   SOURCE2->setCaption(QString::fromUtf8(kEnergyCaptions[3]));
