@@ -7,17 +7,6 @@
 
 namespace holqua::pending {
 
-// tk::beep() with its counting seam tk::beepCount().
-inline int& beeps() {
-  static int n = 0;
-  return n;
-}
-inline void beep() {
-  ++beeps();
-  tk::beep();
-}
-inline int beepCount() { return beeps(); }
-
 // tk::Surface::box with an outline and a fill colour.
 inline void box(tk::Surface& s, double x1, double y1, double x2, double y2, const QColor& outline, const QColor& fill) {
   s.box(x1, y1, x2, y2, fill, true);

@@ -70,7 +70,7 @@ void HolquaForm::onePhoton() {
   if (lastPhoton_ != Photon::Lost) {
     surface().line(XS_I, YS_I, XE_I, YS_I, tk::paletteColor(12));
     drawTrack(XE_I);
-    if (photons.within(ECRAN_I)) pending::beep();
+    if (photons.within(ECRAN_I)) tk::beep();
   }
   endRun();
 }

@@ -30,6 +30,7 @@ struct HolquaTest : ::testing::Test {
     fs::create_directories(dir);
     fs::current_path(dir);
     tk::setClockSource([] { return 0.3; });  // no value skipped
+    tk::setBeepMuted(true);                   // counted, not heard
   }
   void TearDown() override {
     f.reset();
@@ -64,7 +65,7 @@ struct HolquaTest : ::testing::Test {
 
   QString caption(const char* name) { return user::find<tk::Label>(f.get(), name)->caption(); }
   static QString utf8(const char* s) { return QString::fromUtf8(s); }
-  int beeps() const { return pending::beepCount(); }
+  int beeps() const { return tk::beepCount(); }
 
   // The colour of the drawing at a point given in twips, as it is kept.
   QColor drawn(double x, double y) {
