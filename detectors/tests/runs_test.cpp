@@ -219,6 +219,36 @@ TEST_F(HolquaTest, WithNoDataFileNothingIsCountedDrawnOrHeard) {
   EXPECT_EQ(caption("EMISSION"), " 2");
 }
 
+// Depths come from finite values of at least 0, and a file must hold 100 of them.
+TEST_F(HolquaTest, FilesThatCannotGiveDepthsCountAsMissing) {
+  struct Case {
+    const char* name;
+    std::string content;
+  } cases[] = {
+      {"empty", ""},
+      {"words", "abc\n"},
+      {"99 values", [] {
+         std::string s;
+         for (int i = 0; i < 99; ++i) s += "150\n";
+         return s;
+       }()},
+      {"a negative value", [] {
+         std::string s = "150\n-3\n";
+         for (int i = 0; i < 118; ++i) s += "150\n";
+         return s;
+       }()},
+  };
+  for (const Case& c : cases) {
+    std::ofstream("HOLQUA_11.KVX", std::ios::binary) << c.content;
+    open();
+    run(1);
+    EXPECT_TRUE(f->DISK_0.box->isVisible()) << c.name;
+    EXPECT_EQ(f->photons.EMI_L, 0) << c.name;
+    EXPECT_EQ(caption("EMISSION"), "") << c.name;
+    f.reset();
+  }
+}
+
 TEST_F(HolquaTest, AFileLostDuringARunEndsItWithThePanel) {
   data("150");
   open();
