@@ -1,7 +1,6 @@
 // The set-up drawing: the source disc, the detector slab to scale and the
 // lead collimators along the beam axis.
 #include "holqua_form.h"
-#include "pending_fw.h"
 
 namespace holqua {
 
@@ -15,16 +14,16 @@ void HolquaForm::DESSIN_MONTAGE() {
   s.circle(XS_I, YS_I, 100, red, red);
 
   const QColor yellow = tk::paletteColor(14);
-  pending::box(s, XE_I, YS_I + HE_I, XE_I + LE_I, YS_I - HE_I, yellow, yellow);
+  s.box(XE_I, YS_I + HE_I, XE_I + LE_I, YS_I - HE_I, yellow, yellow);
 
   // A channel 100 twips high on the axis, from the disc to the slab and from
   // the slab to the right edge of the screen.
   const QColor grey = tk::paletteColor(8), cyan = tk::paletteColor(11);
   const double sw = screenWidth();
-  pending::box(s, XS_I + 100, YS_I - 300, XE_I, YS_I - 50, grey, cyan);
-  pending::box(s, XS_I + 100, YS_I + 300, XE_I, YS_I + 50, grey, cyan);
-  pending::box(s, XE_I + LE_I, YS_I - 300, sw, YS_I - 50, grey, cyan);
-  pending::box(s, XE_I + LE_I, YS_I + 300, sw, YS_I + 50, grey, cyan);
+  s.box(XS_I + 100, YS_I - 300, XE_I, YS_I - 50, grey, cyan);
+  s.box(XS_I + 100, YS_I + 300, XE_I, YS_I + 50, grey, cyan);
+  s.box(XE_I + LE_I, YS_I - 300, sw, YS_I - 50, grey, cyan);
+  s.box(XE_I + LE_I, YS_I + 300, sw, YS_I + 50, grey, cyan);
 }
 
 }  // namespace holqua

@@ -4,7 +4,6 @@
 
 #include "holqua_form.h"
 #include "number_text.h"
-#include "pending_fw.h"
 
 namespace holqua {
 
@@ -123,7 +122,7 @@ void HolquaForm::EMISSION_CONTINUE() {
     DESSIN_MONTAGE();
     surface().setKeptDrawing(false);
     flush();
-    pending::waitUntil(start + 500ms);
+    tk::waitUntil(start + 500ms);
     EMET_PHOTON();
     tk::doEvents();
     if (!isVisible()) quit();
@@ -133,7 +132,7 @@ void HolquaForm::EMISSION_CONTINUE() {
     }
     if (lastPhoton_ != Photon::Lost) drawTrack(XS_I);
     flush();
-    pending::waitUntil(start + 1000ms);
+    tk::waitUntil(start + 1000ms);
   }
   MONTRE_MENUS();
   COMPTAGE_I = 0;

@@ -4,7 +4,6 @@
 #include "data_files.h"
 #include "holqua_form.h"
 #include "number_text.h"
-#include "pending_fw.h"
 
 namespace holqua {
 
@@ -248,7 +247,7 @@ void HolquaForm::wireEvents() {
   LANCER_N->onClick = [this] { LANCER_N_Click(); };
   Label37->onMouseDown = [this](const tk::MouseData&) { Label37_MouseDown(); };
   Label37->onMouseMove = [this](const tk::MouseData&) { Label37->setToolTipText(QStringLiteral(" Cliquez pour ARRETER ")); };
-  pending::keepArrowPointer(Label37);
+  tk::keepArrowPointer(Label37);
   FIN->onClick = [this] {
     COMPTAGE_I = 0;
     quit();

@@ -202,7 +202,7 @@ TEST_F(HolquaTest, TheMenuRow) {
   EXPECT_DOUBLE_EQ(f->EPAISMOINS->top(), f->EPAISPLUS->top());
   EXPECT_DOUBLE_EQ(f->EPAISPLUS->left(), f->AUGMENTE->left() + (f->AUGMENTE->width() - f->EPAISPLUS->width()) / 2);
   EXPECT_DOUBLE_EQ(f->ELEMENTS->top(), f->ENERG->top());
-  // Lists: as wide as their measuring text, a whole number of rows high.
+  // Lists: as wide as their measuring text, k rows high.
   struct List {
     tk::ListBox* list;
     const char* measuring;
@@ -218,7 +218,7 @@ TEST_F(HolquaTest, TheMenuRow) {
   for (const List& l : lists) {
     EXPECT_DOUBLE_EQ(l.list->width(), tk::textWidth(f->MOT1->font(), l.measuring)) << l.measuring;
     EXPECT_EQ(l.list->listCount(), l.rows) << l.measuring;
-    EXPECT_DOUBLE_EQ(l.list->height(), l.k * l.list->rowHeight()) << l.measuring;
+    EXPECT_EQ(l.list->rowsShown(), l.k) << l.measuring;
     EXPECT_EQ(l.list->toolTip(), " Cliquez sur votre choix pour l'utiliser ");
   }
   // The information menu stays inside the screen's right edge.

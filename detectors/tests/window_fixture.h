@@ -11,7 +11,6 @@
 #include <string>
 
 #include "holqua_form.h"
-#include "pending_fw.h"
 #include "user.h"
 
 namespace holqua::testing {
