@@ -3,7 +3,6 @@
 // missing-file panel and the start state; and the wiring of its events.
 #include "data_files.h"
 #include "holqua_form.h"
-#include "number_text.h"
 
 namespace holqua {
 
