@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "brexot_form.h"
-#include "pending_fw.h"
+#include "system.h"
 
 namespace emission {
 
@@ -80,7 +80,7 @@ BrexotForm::BrexotForm() : fw::ProgramForm(QStringLiteral("BREXOT11"), fw::DataF
 
 void BrexotForm::waitInRealTime(double seconds) {
   using clock = std::chrono::steady_clock;
-  pending::waitUntil(clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds)));
+  tk::waitUntil(clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds)));
 }
 
 tk::Label* BrexotForm::resultLabel(const QString& name, std::uint32_t fore, std::uint32_t back) {

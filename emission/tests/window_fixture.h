@@ -19,7 +19,6 @@
 
 #include "brexot_form.h"
 #include "data_folder.h"
-#include "pending_fw.h"
 #include "user.h"
 
 // Captions shown as text when a test fails.
