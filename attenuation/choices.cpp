@@ -41,6 +41,7 @@ void FenwixForm::emptyCounts() {
 // whatever waits in ORDRE2_T or ORDRE_T then.
 void FenwixForm::showConfirmation() {
   ORDRE_EN_ATTENTE([this] { dispatchOrder(); });
+  raiseMenus();
 }
 
 // ---- materials --------------------------------------------------------------

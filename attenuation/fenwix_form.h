@@ -93,6 +93,7 @@ class FenwixForm : public fw::ProgramForm {
   void layoutBoxes();
   void bindStepping();
   void wireMenus();
+  void raiseMenus();
   // Handlers.
   void LANCER_N_Click();
   void Label36_MouseDown();

@@ -35,7 +35,12 @@ void FenwixForm::wireMenus() {
   };
   Picture2->onClick = BLANCS->onClick;
 
-  // The menus open over the set-up labels that share their rows.
+  raiseMenus();
+}
+
+// The menus open over the set-up labels that share their rows, and over the
+// confirmation box, which leaves them usable.
+void FenwixForm::raiseMenus() {
   for (tk::Label* l : {Label31, Label32, Label33, Label34, Label35, AUGMENTE, DIMINUE}) l->raise();
   for (tk::ListBox* l : {LANCER_N, ENERG, ELEMENTS, EPAISPLUS, EPAISMOINS, INFOS}) l->raise();
 }
