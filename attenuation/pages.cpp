@@ -1,6 +1,5 @@
 // The information pages: usage, photon interactions, notice.
 #include "fenwix_form.h"
-#include "pending_fw.h"
 
 namespace attenuation {
 
@@ -15,10 +14,11 @@ void FenwixForm::UTILIS() {
   const float ys = ECHVERTI_S;
   const double body = double(whole(13 * ys));
   const double title = double(whole(17 * ys));
-  const double W = pageFrame(27,
-                             QStringLiteral("  Déterminer l'évolution du comptage des photons qui ont été absorbés dans "
-                                            "l'écran, en fonction de l'épaisseur ou    "),
-                             body, QStringLiteral("UTILISATION"), title, kMagenta);
+  // Measured with two more blanks than Label27 shows, so the page is a little wider.
+  pageFrame(27,
+            QStringLiteral("  Déterminer l'évolution du comptage des photons qui ont été absorbés dans l'écran, en "
+                           "fonction de l'épaisseur ou    "),
+            body, QStringLiteral("UTILISATION"), title, kMagenta);
   const tk::Label* L1 = pageLabel(1);
 
   // Each line under the one before; lefts 0 unless given.
@@ -75,17 +75,17 @@ void FenwixForm::UTILIS() {
        kBlack, 0);
   tk::Label* L28 =
       line(28, QStringLiteral("  de la nature de celui-ci, et en fonction de l'énergie du photon."), kBlack, 0);
-  BLANCS->setGeometryTwips(BLANCS->left(), 0, W, L28->top() + 2 * L28->height());
+  pageBottom(L28);
 }
 
 void FenwixForm::INTERS() {
   const float ys = ECHVERTI_S;
   const double body = double(whole(13 * ys));
   const double title = double(whole(16 * ys));
-  const double W = pageFrame(7,
-                             QStringLiteral("      Si   MU  représente le coefficient d'atténuation linéique moyen "
-                                            "associé aux trois effets,  et  x  l'épaisseur de l'écran,  "),
-                             body, QStringLiteral("INTERACTIONS DES PHOTONS"), title, kMagenta);
+  pageFrame(7,
+            QStringLiteral("      Si   MU  représente le coefficient d'atténuation linéique moyen associé aux trois "
+                           "effets,  et  x  l'épaisseur de l'écran,  "),
+            body, QStringLiteral("INTERACTIONS DES PHOTONS"), title, kMagenta);
   const tk::Label* L1 = pageLabel(1);
 
   tk::Label* last = nullptr;
@@ -131,14 +131,14 @@ void FenwixForm::INTERS() {
   tk::Label* L12 =
       line(12, QStringLiteral("         - N(0)   représente le nombre de photons entrant dans l'écran   (EMISSIONS)"),
            kBlack, 1);
-  BLANCS->setGeometryTwips(BLANCS->left(), 0, W, L12->top() + 2 * L12->height());
+  pageBottom(L12);
 }
 
 void FenwixForm::LICENCE() {
-  fw::PARAMETRES_LICENCE p = pending::licenceTexts(QStringLiteral("13.0.0.0"));
+  fw::PARAMETRES_LICENCE p = fw::licenceTexts(QStringLiteral("13.0.0.0"));
   p.startPoints = 14;
   p.fitStep = 1;
-  p.lowered = false;
+  p.lowerDivisor = 0;
   p.softwareLine = QStringLiteral("Logiciel : FENWIX_11");
   p.dataFileLine = QStringLiteral("Fichier associé : FENWIX_11.KVX");
   fw::ProgramForm::LICENCE(p);

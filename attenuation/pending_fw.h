@@ -18,17 +18,4 @@ inline fw::DataFileRule dataFileRow() {
 // tk::keepArrowPointer: a control keeps the arrow while the window is busy.
 inline void keepArrowPointer(QWidget* control) { control->setCursor(Qt::ArrowCursor); }
 
-// ConfirmSettings/DiskSettings place = AcrossCentredOn: centred across the
-// window, its middle on centreY.
-inline void placeAcrossCentredOn(tk::PictureBox* box, double screenWidth, double centreY) {
-  box->move((screenWidth - box->width()) / 2, centreY - box->height() / 2);
-}
-
-// fw::licenceTexts(version).
-inline fw::PARAMETRES_LICENCE licenceTexts(const QString& version) {
-  fw::PARAMETRES_LICENCE p = fw::licenceTexts();
-  p.rightsLine.replace(QStringLiteral("Version 1.1"), QStringLiteral("Version ") + version);
-  return p;
-}
-
 }  // namespace attenuation::pending

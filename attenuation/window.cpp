@@ -32,16 +32,15 @@ constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
 }  // namespace
 
 FenwixForm::FenwixForm() : fw::ProgramForm(QStringLiteral("QE_11"), pending::dataFileRow()) {
-  const fw::BandSettings b = band();
+  fw::BandSettings b = band();
+  // TITRE closes the lists and keeps the captions, as FIN does.
+  b.titleHover = [this] { menus.closeLists(); };
   ECHELLE_ECRAN(b);
   BANDEAU_TITRE(b);
   surface().setKeptDrawing(true);
-  // TITRE closes the lists and keeps the captions, as FIN does.
-  TITRE->onMouseMove = [this](const tk::MouseData&) { menus.closeLists(); };
 
   const QString pageTip = QStringLiteral(" Cliquez pour fermer cette page ");
-  PAGE_INFORMATION(0xFF0000, 30, pageTip, pageTip);
-  for (int i = 1; i <= 30; ++i) pageLabel(i)->setToolTipText(pageTip);
+  PAGE_INFORMATION(0xFF0000, 30, pageTip, pageTip, pageTip);
   layoutMenuRow();
   layoutSetUp();
   layoutBoxes();
@@ -175,8 +174,8 @@ void FenwixForm::layoutBoxes() {
   c.ouiColor = kRed;
   c.nonColor = 0xFF0000;
   c.answerBack = kWhite;
+  c.position = {fw::BoxPlace::AcrossCentredOn, 0, 0, double(YS_I)};
   layoutConfirmBox(c);
-  pending::placeAcrossCentredOn(ATTENTION.box, screenWidth(), YS_I);
   OUI->setCursor(Qt::ArrowCursor);
 
   fw::DiskSettings d;
@@ -189,9 +188,9 @@ void FenwixForm::layoutBoxes() {
   d.fontName = QStringLiteral("Times New Roman");
   d.points = b;
   d.heightRows = 10;
+  d.colors[4] = kYellow;
+  d.position = {fw::BoxPlace::AcrossCentredOn, 0, 0, double(YS_I)};
   layoutDiskPanel(d);
-  pending::placeAcrossCentredOn(DISK_0.box, screenWidth(), YS_I);
-  DISK_0.lines[4]->setForeColor(bgr(kYellow));
 
   // The drawing's coordinates, from the labels it lies under.
   XE_I = int(cint(ECRAN->left()));
