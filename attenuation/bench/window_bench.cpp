@@ -28,7 +28,6 @@ std::unique_ptr<attenuation::FenwixForm> openWindow(benchmark::State& state) {
     state.SkipWithError("the window was not shown");
     return nullptr;
   }
-  user::settle(20);
   return f;
 }
 
@@ -40,6 +39,7 @@ void BM_TwoThousandPhotonsFromTheList(benchmark::State& state) {
     state.PauseTiming();
     auto f = openWindow(state);
     if (!f) return;
+    user::settle(20);
     user::hover(f->LANCER);
     f->LANCER_N->scrollToItem(f->LANCER_N->item(kRow));
     user::settle(20);
@@ -101,6 +101,18 @@ void BM_Wait(benchmark::State& state) {
   for (auto _ : state) tk::waitSeconds(0.0025);
 }
 BENCHMARK(BM_Wait)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// From nothing to the window shown with its set-up drawn.
+void BM_WindowStart(benchmark::State& state) {
+  for (auto _ : state) {
+    auto f = openWindow(state);
+    if (!f) return;
+    state.PauseTiming();
+    f.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // The model and the photon rule alone.
 void BM_PhotonRule(benchmark::State& state) {
