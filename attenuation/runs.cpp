@@ -2,6 +2,7 @@
 // stream; the photon rule on the window, the busy pair and the stop label.
 #include "fenwix_form.h"
 #include "number_text.h"
+#include "pending_fw.h"
 
 namespace attenuation {
 
@@ -60,17 +61,17 @@ void FenwixForm::LANCER_N_Click() {
   const std::int32_t last = BOUCLE_L;
   for (std::int32_t i = 1; i <= last; ++i) {
     flush();
-    tk::waitSeconds(kPhotonWait);
+    pending::waitSeconds(kPhotonWait);
     if (drawn) {
       drawSetUp(true);
       flush();
-      tk::waitSeconds(kShownWait);
+      pending::waitSeconds(kShownWait);
     }
     EMET_PHOTON();
     if (row == 16) {
       if (lastEmitted_) drawTrack();
       flush();
-      tk::waitSeconds(kShownWait);
+      pending::waitSeconds(kShownWait);
       if (!isVisible()) quit();
     }
     tk::doEvents();
