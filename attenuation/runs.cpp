@@ -60,7 +60,10 @@ void FenwixForm::LANCER_N_Click() {
 
   const std::int32_t last = BOUCLE_L;
   for (std::int32_t i = 1; i <= last; ++i) {
-    flush();
+    // What is drawn must be seen before the wait; the counts of a counted
+    // run are painted inside the waits at the window's paint rate, not once
+    // a photon (a paint a photon would slow the run by a quarter on X).
+    if (drawn) flush();
     pending::waitSeconds(kPhotonWait);
     if (drawn) {
       drawSetUp(true);

@@ -1,7 +1,9 @@
-// FENWIX_11's photons on a 1920x1080 offscreen window with the program's data
-// file: 2000 photons started from the list as a user starts them, with their
-// wall time and the share of a core they take; and one photon without its
-// wait (read, count, captions, events), as the run does it.
+// FENWIX_11's photons on a 1920x1080 window (offscreen unless QT_QPA_PLATFORM
+// says otherwise) with the program's data file: 2000 photons started from the
+// list as a user starts them, with their wall time and the share of a core
+// they take; one photon without its wait (read, count, captions, events), as
+// the run does it; and the parts of a photon's time: the wait, the flush, the
+// first photon's search.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -80,7 +82,23 @@ void BM_PhotonWithoutItsWait(benchmark::State& state) {
 }
 BENCHMARK(BM_PhotonWithoutItsWait)->Unit(benchmark::kMicrosecond);
 
-// The same with the window flushed, as before each wait.
+// The first photon of a window: the data file searched, checked and opened.
+void BM_FirstPhoton(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto f = openWindow(state);
+    if (!f) return;
+    state.ResumeTiming();
+    f->EMET_PHOTON();
+    state.PauseTiming();
+    if (f->EMI_L != 1) state.SkipWithError("FENWIX_11.KVX not found");
+    f.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstPhoton)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The step with the window flushed, as the drawn rows do before each wait.
 void BM_PhotonAndFlush(benchmark::State& state) {
   auto f = openWindow(state);
   if (!f) return;

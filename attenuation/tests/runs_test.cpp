@@ -53,6 +53,27 @@ TEST_F(WindowTest, ARunHidesTheMenusAndBringsThemBack) {
   EXPECT_EQ(f.COMPTAGE_I, 0);
 }
 
+// Counts the paints a widget receives.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(WindowTest, ACountedRunPaintsDuringItsWaitsNotOnceAPhoton) {
+  writeData(322);
+  FenwixForm& f = open();
+  PaintCounter counter;
+  f.EMISSION->installEventFilter(&counter);
+  run(7);  // 200 photons, half a second
+  f.EMISSION->removeEventFilter(&counter);
+  EXPECT_EQ(caption(f.EMISSION), " 200");
+  EXPECT_GE(counter.paints, 5);
+  EXPECT_LE(counter.paints, 100);
+}
+
 TEST_F(WindowTest, OnePhotonDrawsItsTrackToWhereItStopped) {
   writeData(322);  // 9.99 mm: inside the 10 mm screen
   FenwixForm& f = open();
