@@ -4,17 +4,9 @@
 #include <QAbstractEventDispatcher>
 #include <QWidget>
 
-#include "data_files.h"
 #include "program_form.h"
 
 namespace attenuation::pending {
-
-// The FENWIX_11 row will require finite values of at least 0.
-inline fw::DataFileRule dataFileRow() {
-  fw::DataFileRule r = fw::FICHIER_ASSOCIE("FENWIX_11");
-  r.requireNonNegative = true;
-  return r;
-}
 
 // tk::keepArrowPointer: a control keeps the arrow while the window is busy.
 inline void keepArrowPointer(QWidget* control) { control->setCursor(Qt::ArrowCursor); }

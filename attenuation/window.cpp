@@ -1,8 +1,8 @@
 // The window at load: band, page surface, menu row, set-up and count labels,
 // drawing coordinates, confirmation box, missing-file panel and start state.
+#include "data_files.h"
 #include "fenwix_form.h"
 #include "number_text.h"
-#include "pending_fw.h"
 
 namespace attenuation {
 
@@ -31,7 +31,7 @@ constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
 
 }  // namespace
 
-FenwixForm::FenwixForm() : fw::ProgramForm(QStringLiteral("QE_11"), pending::dataFileRow()) {
+FenwixForm::FenwixForm() : fw::ProgramForm(QStringLiteral("QE_11"), fw::FICHIER_ASSOCIE("FENWIX_11")) {
   fw::BandSettings b = band();
   // TITRE closes the lists and keeps the captions, as FIN does.
   b.titleHover = [this] { menus.closeLists(); };

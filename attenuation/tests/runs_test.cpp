@@ -123,16 +123,27 @@ TEST_F(WindowTest, NoDataFileShowsThePanelAndTheNextRunSearchesAgain) {
   EXPECT_FALSE(f.FICHIER_T.isEmpty());
 }
 
-TEST_F(WindowTest, AFileOfNegativeValuesIsNoDataFile) {
-  writeValues(std::vector<double>(119, 300.0));
-  {
-    std::ofstream out("FENWIX_11.KVX", std::ios::app);
-    out << "-5\r\n";
-  }
+// A negative value would count as a stopped photon: a file holding one is unusable.
+TEST_F(WindowTest, ANegativeValueAmongTheFirstMakesNoDataFile) {
+  std::vector<double> values(120, 300.0);
+  values[50] = -5;
+  writeValues(values);
   FenwixForm& f = open();
   run(3);
   EXPECT_TRUE(f.DISK_0.box->isVisible());
   EXPECT_EQ(f.EMI_L, 0);
+}
+
+TEST_F(WindowTest, ANegativeValueReachedLaterEndsTheRunAsALostFile) {
+  std::vector<double> values(120, 300.0);
+  values[110] = -5;
+  writeValues(values);
+  FenwixForm& f = open();
+  run(8);  // 500 photons
+  EXPECT_EQ(f.EMI_L, 110);
+  EXPECT_TRUE(f.DISK_0.box->isVisible());
+  EXPECT_TRUE(f.FICHIER_T.isEmpty());
+  EXPECT_TRUE(f.LANCER->isVisible());
 }
 
 TEST_F(WindowTest, AFileLostAtItsRewindEndsTheRun) {
