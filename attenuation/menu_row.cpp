@@ -1,7 +1,6 @@
 // The menu row: six headings side by side under the band, their caption
 // labels and lists, the step titles and the stop label.
 #include "fenwix_form.h"
-#include "pending_fw.h"
 
 namespace attenuation {
 
@@ -105,7 +104,7 @@ void FenwixForm::layoutMenuRow() {
   // the stop label keep the arrow while the window shows the hourglass.
   busyControls = {LANCER, EPAIS, NATURE, ENERGIES, EFFACER, INFORMATIONS, FIN};
   for (QWidget* w : std::initializer_list<QWidget*>{programImage, FIN, TITRE, Picture1, LANCER, Label36}) {
-    pending::keepArrowPointer(w);
+    tk::keepArrowPointer(w);
   }
 }
 

@@ -2,14 +2,10 @@
 // Stand-ins for framework pieces that have not landed yet; each goes when its
 // piece lands on main.
 #include <QAbstractEventDispatcher>
-#include <QWidget>
 
-#include "program_form.h"
+#include "tk.h"
 
 namespace attenuation::pending {
-
-// tk::keepArrowPointer: a control keeps the arrow while the window is busy.
-inline void keepArrowPointer(QWidget* control) { control->setCursor(Qt::ArrowCursor); }
 
 // tk::waitSeconds ending with a wake-up of the event dispatcher: under xcb
 // with the glib dispatcher, input that came during the wait is held until the
