@@ -137,7 +137,7 @@ void TalvekForm::LICENCE() {
   fw::PARAMETRES_LICENCE p = fw::licenceTexts();
   p.startPoints = 14;
   p.fitStep = 1;
-  p.lowered = true;
+  p.lowerDivisor = 4;
   p.softwareLine = QStringLiteral("Logiciel : TALVEK_11");
   p.dataFileLine = QStringLiteral("Fichier associé : TALVEK_11.KVX");
   fw::ProgramForm::LICENCE(p);

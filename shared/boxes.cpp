@@ -10,12 +10,27 @@ void ProgramForm::showBox(BoxLabels& b) {
 
 void ProgramForm::layoutConfirmBox(const ConfirmSettings& c) {
   ATTENTION = makeRedBox(QStringLiteral("ATTENTION"));
-  tk::Label* head = boxLine(ATTENTION, c.namePrefix + "0", c.heading, c.fontName, c.points, c.headingColor);
-  tk::Label* w1 = boxLine(ATTENTION, c.namePrefix + "1", c.warning1, c.fontName, c.points, c.warningColor);
-  tk::Label* w2 = c.warning2.isEmpty() ? nullptr : boxLine(ATTENTION, c.namePrefix + "2", c.warning2, c.fontName, c.points, c.warningColor);
-  tk::Label* q = boxLine(ATTENTION, c.namePrefix + "3", c.question, c.fontName, c.points, c.questionColor);
-  NON = boxLine(ATTENTION, QStringLiteral("NON"), c.non, c.fontName, c.points, c.nonColor, c.answerBack);
-  OUI = boxLine(ATTENTION, QStringLiteral("OUI"), c.oui, c.fontName, c.points, c.ouiColor, c.answerBack);
+  const auto line = [&](const QString& name, const QString& caption, std::uint32_t fore,
+                        std::uint32_t back = 0x0000FF) {
+    tk::Label* l = boxLine(ATTENTION, name, caption, c.fontName, c.points, fore, back);
+    l->setFontBold(c.boldLines);
+    return l;
+  };
+  tk::Label* head = line(c.namePrefix + "0", c.heading, c.headingColor);
+  tk::Label* w1 = line(c.namePrefix + "1", c.warning1, c.warningColor);
+  // The second warning line exists in every box; a box without one keeps it hidden.
+  tk::Label* w2 = line(c.namePrefix + "2", c.warning2, c.warningColor);
+  if (c.warning2.isEmpty()) {
+    w2->hide();
+    w2 = nullptr;
+  }
+  tk::Label* q = line(c.namePrefix + "3", c.question, c.questionColor);
+  NON = line(QStringLiteral("NON"), c.non, c.nonColor, c.answerBack);
+  OUI = line(QStringLiteral("OUI"), c.oui, c.ouiColor, c.answerBack);
+  if (c.answerBorder) {
+    NON->setBorder(true);
+    OUI->setBorder(true);
+  }
   NON->setToolTipText(c.nonTip);
   OUI->setToolTipText(c.ouiTip);
   OUI->onClick = [this] { answer(true); };
@@ -50,8 +65,24 @@ void ProgramForm::layoutConfirmBox(const ConfirmSettings& c) {
       break;
   }
   const double H = c.heightRows * L;
-  ATTENTION.box->setGeometryTwips((width() - W) / 2, height() / 2 - H / 2, W, H);
+  ATTENTION.box->resize(W, H);
+  place(ATTENTION.box, c.position);
   ATTENTION.box->hide();
+}
+
+void ProgramForm::place(tk::PictureBox* box, const BoxPosition& at) {
+  const double W = box->width(), H = box->height();
+  switch (at.place) {
+    case BoxPlace::Centred:
+      box->move((width() - W) / 2, height() / 2 - H / 2);
+      break;
+    case BoxPlace::At:
+      box->move(at.left, at.top);
+      break;
+    case BoxPlace::AcrossCentredOn:
+      box->move((width() - W) / 2, at.centreY - H / 2);
+      break;
+  }
 }
 
 void ProgramForm::CACHE_MENUS() {
@@ -133,7 +164,7 @@ void ProgramForm::layoutDiskPanel(const DiskSettings& d) {
   std::vector<tk::Label*> l;
   for (int i = 0; i < n; ++i) {
     const double pts = (d.style == DiskStyle::ThreeLines && i == 0) ? 1.5 * d.points : d.points;
-    l.push_back(boxLine(DISK_0, QStringLiteral("DISK_%1").arg(i + 1), d.lines[i], d.fontName, pts, 0xFFFFFF));
+    l.push_back(boxLine(DISK_0, QStringLiteral("DISK_%1").arg(i + 1), d.lines[i], d.fontName, pts, d.colors[i]));
   }
   double W = 0, H = 0;
   switch (d.style) {
@@ -164,7 +195,8 @@ void ProgramForm::layoutDiskPanel(const DiskSettings& d) {
     x->setAutoSize(false);
     x->setLeft((W - x->width()) / 2);
   }
-  DISK_0.box->setGeometryTwips((width() - W) / 2, (height() - H) / 2, W, H);
+  DISK_0.box->resize(W, H);
+  place(DISK_0.box, d.position);
   DISK_0.box->hide();
 }
 

@@ -17,4 +17,10 @@ QString TEXTE_NOMBRE(T v) {
 inline QString TEXTE_NOMBRE(float v) { return texteReel(v, 7); }
 inline QString TEXTE_NOMBRE(double v) { return texteReel(v, 15); }
 
+// A number printed at the print position: its number text and a blank after it.
+template <class T>
+QString printedNumber(T v) {
+  return TEXTE_NOMBRE(v) + QLatin1Char(' ');
+}
+
 }  // namespace fw

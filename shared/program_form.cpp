@@ -1,5 +1,6 @@
 #include "program_form.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fw {
@@ -95,7 +96,6 @@ void ProgramForm::BANDEAU_TITRE(const BandSettings& s) {
   FIN->move(screenWidth() - FIN->width() - FIN->height(), (H - FIN->height()) / 2);
   FIN->setToolTipText(QStringLiteral(" Cliquez pour QUITTER "));
   FIN->onClick = [this] { quit(); };
-  FIN->onMouseMove = [this](const tk::MouseData&) { menus.closeLists(); };
 
   TITRE = new tk::Label(Picture1, QStringLiteral("TITRE"));
   TITRE->setFontName(QStringLiteral("Times New Roman"));
@@ -130,9 +130,15 @@ void ProgramForm::BANDEAU_TITRE(const BandSettings& s) {
   }
   TITRE->move(pr + (FIN->left() - TITRE->width() - pr) / 2, (H - TITRE->height()) / 2);
 
-  Picture1->onMouseMove = [this](const tk::MouseData&) { menus.closeAll(); };
-  TITRE->onMouseMove = [this](const tk::MouseData&) { menus.closeAll(); };
-  programImage->onMouseMove = [this](const tk::MouseData&) { menus.closeAll(); };
+  const auto hover = [this](const std::function<void()>& given, bool listsOnly) -> tk::MouseHandler {
+    if (given) return [given](const tk::MouseData&) { given(); };
+    if (listsOnly) return [this](const tk::MouseData&) { menus.closeLists(); };
+    return [this](const tk::MouseData&) { menus.closeAll(); };
+  };
+  Picture1->onMouseMove = hover(s.bandHover, false);
+  programImage->onMouseMove = hover(s.pictureHover, false);
+  TITRE->onMouseMove = hover(s.titleHover, false);
+  FIN->onMouseMove = hover(s.finHover, true);
 }
 
 void ProgramForm::layoutMeasuringLabel() {
@@ -169,7 +175,7 @@ double ProgramForm::layoutList(tk::ListBox* list, double points, const QStringLi
 // ---- pages -----------------------------------------------------------------
 
 void ProgramForm::PAGE_INFORMATION(std::uint32_t backdrop, int lines, const QString& backdropTip,
-                                   const QString& pageTip) {
+                                   const QString& pageTip, const QString& lineTip, bool withLabel39) {
   Picture2 = new tk::PictureBox(this, QStringLiteral("Picture2"));
   Picture2->hide();
   Picture2->setBackColor(bgr(backdrop));
@@ -180,15 +186,18 @@ void ProgramForm::PAGE_INFORMATION(std::uint32_t backdrop, int lines, const QStr
   BLANCS->setBackColor(bgr(0xFFFFFF));
   BLANCS->setGeometryTwips(0, 0, Picture2->width(), Picture2->height());
   BLANCS->setToolTipText(pageTip);
-  for (int i = 1; i <= lines; ++i) {
-    auto* l = new tk::Label(BLANCS, QStringLiteral("Label%1").arg(i));
+  const auto makeLine = [&](int n) {
+    auto* l = new tk::Label(BLANCS, QStringLiteral("Label%1").arg(n));
     l->hide();
     l->setFontName(QStringLiteral("MS Sans Serif"));
     l->setBackColor(bgr(0xFFFFFF));
     l->setAutoSize(true);
+    if (!lineTip.isEmpty()) l->setToolTipText(lineTip);
     closesPage(l);
-    pageLabels_.push_back(l);
-  }
+    return l;
+  };
+  for (int i = 1; i <= lines; ++i) pageLabels_.push_back(makeLine(i));
+  if (withLabel39) label39_ = makeLine(39);
   Picture2->onClick = [this] { FERME_PAGE(); };
   BLANCS->onClick = [this] { FERME_PAGE(); };
 }
@@ -201,9 +210,15 @@ void ProgramForm::closesPage(tk::Image* i) {
   i->onClick = [this] { FERME_PAGE(); };
 }
 
+tk::Label* ProgramForm::pageLabel(int n) const {
+  if (n == 39 && label39_) return label39_;
+  return pageLabels_.at(std::size_t(n - 1));
+}
+
 void ProgramForm::INVISIBLE() {
   const int n = std::min(30, pageLabelCount());
   for (int i = 1; i <= n; ++i) pageLabel(i)->hide();
+  if (label39_) label39_->hide();
 }
 
 void ProgramForm::centreIn(tk::Label* l, double w) {
@@ -226,15 +241,22 @@ void prepare(tk::Label* l, double points, std::uint32_t color) {
 }  // namespace
 
 double ProgramForm::pageFrame(int measuringLabel, const QString& measuringText, double bodyPoints,
-                              const QString& heading, double headingPoints, std::uint32_t headingColor) {
+                              const QString& heading, double headingPoints, std::uint32_t headingColor,
+                              double headingTop) {
   INVISIBLE();
   const double W = pageLine(measuringLabel, measuringText, bodyPoints, 0)->width();
   BLANCS->setGeometryTwips((screenWidth() - W) / 2, 0, W, BLANCS->height());
   tk::Label* h1 = pageLine(1, heading, headingPoints, headingColor);
-  h1->setTop(h1->height() / 2);
+  h1->setTop(headingTop * h1->height());
   centreIn(h1, W);
   h1->show();
   return W;
+}
+
+void ProgramForm::pageBottom(const tk::Label* last, double top, double lowerDivisor) {
+  const double H = last->top() + 2 * last->height();
+  BLANCS->setHeight(H);
+  BLANCS->setTop(lowerDivisor > 0 ? (screenHeight() - H - Picture1->height()) / lowerDivisor : top);
 }
 
 tk::Label* ProgramForm::pageLine(int n, const QString& text, double points, std::uint32_t color) {
@@ -246,28 +268,41 @@ tk::Label* ProgramForm::pageLine(int n, const QString& text, double points, std:
 
 void ProgramForm::PAGE_TEXTE(const TextPage& page) {
   const double ys = ECHVERTI_S;
-  const double body = double(whole(page.bodyPoints * ys));
+  double body = double(whole(page.bodyPoints * ys));
   const double head = double(whole(page.headingPoints * ys));
-  const double W = pageFrame(page.measuringLabel, page.measuringText, body, page.heading, head, page.headingColor);
+  if (page.fitBody) {
+    INVISIBLE();
+    tk::Label* m = pageLine(page.measuringLabel, page.measuringText, body, 0);
+    shrinkWhile(m, 1, [&] { return m->width() > screenWidth(); });
+    body = m->fontSize();
+    A_I = static_cast<std::int16_t>(body);
+  }
+  const double W = pageFrame(page.measuringLabel, page.measuringText, body, page.heading, head, page.headingColor,
+                             page.headingTop);
   tk::Label* h1 = pageLabel(1);
 
   tk::Label* last = h1;
   int n = 1;
   for (const PageLine& line : page.lines) {
-    ++n;
+    do {
+      ++n;
+    } while (std::find(page.skipLabels.begin(), page.skipLabels.end(), n) != page.skipLabels.end());
     tk::Label* l = pageLine(n, line.text, line.headingSize ? head : body, line.color);
     const tk::Label* ref = line.ref == 0 ? last : line.ref < 0 ? l : pageLabel(line.ref);
     l->setTop(last->top() + line.gap * ref->height());
     if (line.centred) {
       centreIn(l, W);
+    } else if (line.wide) {
+      l->setAutoSize(false);
+      l->setLeft(line.left);
+      l->setWidth(W);
     } else {
       l->setLeft(line.left);
     }
     l->show();
     last = l;
   }
-  BLANCS->setHeight(last->top() + 2 * last->height());
-  BLANCS->setTop(page.top);
+  pageBottom(last, page.top, page.lowerDivisor);
 }
 
 void ProgramForm::LICENCE(const PARAMETRES_LICENCE& p) {
@@ -351,9 +386,8 @@ void ProgramForm::LICENCE(const PARAMETRES_LICENCE& p) {
   tk::Label* L7 = centred(7, p.notice[3], L6->top() + 2 * L6->height());
   tk::Label* L8 = centred(8, p.notice[4], L7->top() + L7->height());
 
-  const double pageH = L8->top() + 2 * L8->height();
-  const double top = p.lowered ? (screenHeight() - pageH - Picture1->height()) / 4 : 0;
-  BLANCS->setGeometryTwips((sw - W) / 2, top, W, pageH);
+  BLANCS->setGeometryTwips((sw - W) / 2, BLANCS->top(), W, BLANCS->height());
+  pageBottom(L8, 0, p.lowerDivisor);
   BLANCS->show();
   Picture2->show();
 }

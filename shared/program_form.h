@@ -39,6 +39,10 @@ struct BandSettings {
   QString title;
   TitleHeightFit heightFit = TitleHeightFit::None;
   std::uint32_t formBackColor = 0xFFFFFF;  // blue-green-red
+  // What a pointer move over the band, the picture, the title or FIN does; an
+  // empty one keeps the suite's default (the band, the picture and the title
+  // close every menu; FIN closes the lists).
+  std::function<void()> bandHover, pictureHover, titleHover, finHover;
 };
 
 // ---- text pages ----------------------------------------------------------
@@ -46,11 +50,12 @@ struct BandSettings {
 struct PageLine {
   QString text;
   bool headingSize = false;
-  bool centred = false;
+  bool centred = false;            // as wide as the page, text centred
   double left = 0;                 // twips from the page's left, when not centred
   double gap = 1;                  // top = top of the line above + gap x height of ref
   int ref = 0;                     // 0: the line above; -1: this line; n: Label n
   std::uint32_t color = 0x000000;  // blue-green-red
+  bool wide = false;               // as wide as the page, text left-aligned
 };
 
 struct TextPage {
@@ -60,8 +65,12 @@ struct TextPage {
   double headingPoints = 18;   // whole part of this x ys
   QString heading;
   std::uint32_t headingColor = 0xFF00FF;
-  std::vector<PageLine> lines;  // Label2, Label3, ...
+  std::vector<PageLine> lines;  // Label2, Label3, ... passing over skipLabels
+  std::vector<int> skipLabels;  // line labels left out of the numbering
+  double headingTop = 0.5;      // the heading's top, in heading heights
+  bool fitBody = false;         // body size lowered while the measuring line is wider than the screen
   double top = 0;
+  double lowerDivisor = 0;      // > 0: top = (screen height - page height - band height) / divisor
 };
 
 // The notice page's settings.
@@ -70,7 +79,7 @@ struct PARAMETRES_LICENCE {
   std::optional<int> startSize;
   int fitStep = 1;
   bool screenWidthPage = false;
-  bool lowered = false;         // top = (screen height - page height - band height) / 4
+  double lowerDivisor = 0;      // > 0: top = (screen height - page height - band height) / divisor
   QString softwareLine;         // "Logiciel : TALVEK_11"
   QString dataFileLine;         // "Fichier associé : TALVEK_11.KVX"
   QString dataFilePrefix = QStringLiteral("Fichier associé :");
@@ -80,8 +89,9 @@ struct PARAMETRES_LICENCE {
   QString notice[5];
 };
 
-// The texts of the notice page shared by every program of the suite.
-PARAMETRES_LICENCE licenceTexts();
+// The texts of the notice page shared by every program of the suite; the
+// version line carries the program's version.
+PARAMETRES_LICENCE licenceTexts(const QString& version = QStringLiteral("1.1"));
 
 // ---- confirmation box and missing-file panel ----------------------------
 
@@ -97,6 +107,18 @@ enum class AnswerPlace {
   AroundWarning2,  // NON ends where warning 2 begins, OUI begins where it ends
 };
 
+// Where a box or panel stands in the window.
+enum class BoxPlace {
+  Centred,          // centred in the window
+  At,               // left and top given
+  AcrossCentredOn,  // centred across the window, its middle at centreY
+};
+
+struct BoxPosition {
+  BoxPlace place = BoxPlace::Centred;
+  double left = 0, top = 0, centreY = 0;  // twips in the window
+};
+
 struct ConfirmSettings {
   QString namePrefix = QStringLiteral("ATT_0");  // lines are named prefix + 0..3
   QString heading = QStringLiteral("ATTENTION"), warning1, warning2, question;
@@ -109,6 +131,9 @@ struct ConfirmSettings {
   std::uint32_t headingColor = 0xFFFFFF, warningColor = 0xFFFFFF, questionColor = 0x00FFFF;
   std::uint32_t ouiColor = 0x0000FF, nonColor = 0xFF0000, answerBack = 0xFFFFFF;
   QString ouiTip = QStringLiteral(" Cliquez pour Effacer "), nonTip = QStringLiteral(" Cliquez pour Annuler ");
+  bool boldLines = true;       // false: regular weight
+  bool answerBorder = false;   // OUI and NON framed by a single thin border
+  BoxPosition position;
 };
 
 enum class DiskStyle {
@@ -123,6 +148,8 @@ struct DiskSettings {
   QString fontName = QStringLiteral("MS Sans Serif");
   double points = 12;
   double heightRows = 11;  // five-line panels
+  std::uint32_t colors[5] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};  // blue-green-red, one a line
+  BoxPosition position;
 };
 
 // ---- hover menus ----------------------------------------------------------
@@ -169,7 +196,7 @@ class ProgramForm : public tk::Form, public ValueSource {
 
   tk::PictureBox* Picture2 = nullptr;
   tk::PictureBox* BLANCS = nullptr;
-  tk::Label* pageLabel(int n) const { return pageLabels_.at(std::size_t(n - 1)); }
+  tk::Label* pageLabel(int n) const;
   int pageLabelCount() const { return int(pageLabels_.size()); }
 
   BoxLabels ATTENTION;
@@ -217,17 +244,23 @@ class ProgramForm : public tk::Form, public ValueSource {
                     int rows);
 
   // The page surface: the backdrop, the page and its line labels, hidden.
-  void PAGE_INFORMATION(std::uint32_t backdrop, int lines, const QString& backdropTip, const QString& pageTip);
+  // lineTip goes on every line label; withLabel39 adds Label39 after the
+  // numbered lines (no labels between them: those names belong to menus).
+  void PAGE_INFORMATION(std::uint32_t backdrop, int lines, const QString& backdropTip, const QString& pageTip,
+                        const QString& lineTip = {}, bool withLabel39 = false);
   void INVISIBLE();
   void PAGE_TEXTE(const TextPage& page);
   // The text page's building blocks, for pages laid out by hand: INVISIBLE,
   // the page as wide as its measuring line and centred under the band, the
-  // heading centred on Label1 (returns the page's width); a line label given
-  // its text, size and colour; a line centred across the page.
+  // heading centred on Label1, its top headingTop heading heights (returns
+  // the page's width); a line label given its text, size and colour; a line
+  // centred across the page; the page's height from its last line and its
+  // top (given, or the free height below the band over lowerDivisor).
   double pageFrame(int measuringLabel, const QString& measuringText, double bodyPoints, const QString& heading,
-                   double headingPoints, std::uint32_t headingColor);
+                   double headingPoints, std::uint32_t headingColor, double headingTop = 0.5);
   tk::Label* pageLine(int n, const QString& text, double points, std::uint32_t color);
   void centredOnPage(tk::Label* l) { centreIn(l, BLANCS->width()); }
+  void pageBottom(const tk::Label* last, double top = 0, double lowerDivisor = 0);
   void LICENCE(const PARAMETRES_LICENCE& p);
   // The core of opening a page from the information list, and of closing it.
   void openPage(const std::function<void()>& pageProcedure);
@@ -256,6 +289,7 @@ class ProgramForm : public tk::Form, public ValueSource {
                      double points, std::uint32_t fore, std::uint32_t back = 0x0000FF);
   BoxLabels makeRedBox(const QString& name);
   void centreIn(tk::Label* l, double width);
+  void place(tk::PictureBox* box, const BoxPosition& at);
   void fileLost();
   // Hooks of the pending order, for each program's own steps.
   virtual void confirmationShown() {}
@@ -267,6 +301,7 @@ class ProgramForm : public tk::Form, public ValueSource {
  private:
   void answer(bool oui);
   std::vector<tk::Label*> pageLabels_;
+  tk::Label* label39_ = nullptr;
   DataStream stream_;
   std::function<void()> pendingOrder_;
   int exitHook_ = 0;

@@ -98,7 +98,7 @@ class TestForm : public fw::ProgramForm {
     fw::PARAMETRES_LICENCE p = fw::licenceTexts();
     p.softwareLine = "Logiciel : TEST_11";
     p.dataFileLine = "Fichier associé : TEST_11.KVX";
-    p.lowered = true;
+    p.lowerDivisor = 4;
     return p;
   }
   void UTILIS() {
