@@ -136,9 +136,9 @@ void LudoreForm::MESURES_Click() {
   s.print(QString());
 
   auto row = [&](const RowTabs& t, int number, const Row& r) {
-    at(t.number, pending::printedNumber(number));
-    if (t.instant) at(t.instant, pending::printedNumber(r.instant));
-    if (t.count) at(t.count, pending::printedNumber(r.count));
+    at(t.number, fw::printedNumber(number));
+    if (t.instant) at(t.instant, fw::printedNumber(r.instant));
+    if (t.count) at(t.count, fw::printedNumber(r.count));
   };
   const int rows = twoColumns ? 20 : NOMBRE_I;
   for (int i = 1; i <= rows; ++i) {

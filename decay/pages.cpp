@@ -1,6 +1,5 @@
 // The information menu and pages: usage, radioactive decay, notice.
 #include "ludore_form.h"
-#include "pending_fw.h"
 
 namespace decay {
 
@@ -92,7 +91,9 @@ void LudoreForm::UTILIS() {
     line.color = l[1][0] == 'h' ? kBlue : kBlack;
     p.lines.push_back(line);
   }
-  pending::pageTexte(*this, p, double(tk::whole(13 * ECHVERTI_S)), 0.25, {16});
+  p.headingTop = 0.25;
+  p.skipLabels = {16};
+  PAGE_TEXTE(p);
   // Section titles stand one line height in; two lines two FIN heights in.
   int n = 1;
   for (const auto& l : lines) {
@@ -110,11 +111,9 @@ void LudoreForm::DECROIS() {
   p.measuringLabel = 3;
   p.measuringText = QStringLiteral(
       "  La mesure de la décroissance radioactive d'un radionucléide, ou de la désexcitation de son fils en utilisant,    ");
-  // The body size is lowered until the measuring line fits the screen.
-  A_I = static_cast<std::int16_t>(tk::whole(13 * ECHVERTI_S));
-  const double sw = screenWidth();
-  auto fits = [&] { return tk::textWidth(tk::makeFont(pageLabel(3)->fontName(), A_I, false), p.measuringText) <= sw; };
-  while (!fits() && A_I > 1) --A_I;
+  // The body size is lowered until the measuring line fits the screen (A_I).
+  p.bodyPoints = 13;
+  p.fitBody = true;
 
   // Colour code: t section title, r formula across the page, w as wide as the page, b body.
   const char* lines[][2] = {
@@ -154,21 +153,20 @@ void LudoreForm::DECROIS() {
     const char kind = l[1][0];
     line.color = kind == 't' ? kBlue : kind == 'r' ? kRed : kBlack;
     line.centred = kind == 'r';
+    line.wide = kind == 'w';
     p.lines.push_back(line);
   }
-  pending::pageTexte(*this, p, A_I, 0.25, {13});
-  // A body line as wide as the page, its text at the left.
-  tk::Label* wide = pageLabel(6);
-  wide->setAutoSize(false);
-  wide->setWidth(BLANCS->width());
+  p.headingTop = 0.25;
+  p.skipLabels = {13};
+  PAGE_TEXTE(p);
 }
 
 void LudoreForm::LICENCE() {
-  fw::PARAMETRES_LICENCE p = pending::licenceTexts();
+  fw::PARAMETRES_LICENCE p = fw::licenceTexts(QStringLiteral("13.0.0.0"));
   p.startPoints = 13;
   p.fitStep = 1;
   p.screenWidthPage = false;
-  p.lowered = false;
+  p.lowerDivisor = 0;
   p.softwareLine = QStringLiteral("Logiciel : LUDORE_11");
   p.dataFileLine = QStringLiteral("Fichier associé : LUDORE_11.KVX");
   fw::ProgramForm::LICENCE(p);

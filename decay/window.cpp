@@ -44,20 +44,25 @@ LudoreForm::LudoreForm() : fw::ProgramForm(QStringLiteral("PERIODES"), pending::
   clockNow = [] { return Pacer::Clock::now(); };
   waitUntil = [](Pacer::Clock::time_point t) { pending::waitUntil(t); };
 
-  const fw::BandSettings b = band();
+  fw::BandSettings b = band();
+  // FIN closes the menus while MODE is enabled; the band, its picture and the
+  // title while no page is open and INFORMATIONS is enabled.
+  b.finHover = [this] {
+    if (MODE->isEnabled()) FERME_MENUS();
+  };
+  b.bandHover = [this] {
+    if (Picture2->isHidden() && INFORMATIONS->isEnabled()) FERME_MENUS();
+  };
+  b.titleHover = b.bandHover;
+  b.pictureHover = b.bandHover;
   ECHELLE_ECRAN(b);
   LARGEUR_I = nearest(width());
   HAUTEUR_I = nearest(height());
   BANDEAU_TITRE(b);
-  pending::bandHovers(
-      *this, [this] { if (MODE->isEnabled()) FERME_MENUS(); },
-      [this] { if (Picture2->isHidden() && INFORMATIONS->isEnabled()) FERME_MENUS(); },
-      [this] { if (Picture2->isHidden() && INFORMATIONS->isEnabled()) FERME_MENUS(); });
   surface().setKeptDrawing(true);
 
   const QString pageTip = QStringLiteral(" Cliquez pour fermer cette page ");
-  PAGE_INFORMATION(0xFF0000, 30, pageTip, pageTip);
-  for (int n = 1; n <= 29; ++n) pageLabel(n)->setToolTipText(pageTip);
+  PAGE_INFORMATION(0xFF0000, 30, pageTip, pageTip, pageTip);
   pageLabel(30)->setToolTipText(QStringLiteral("Cliquez sur cette page pour en sortir "));
 
   layoutMenuRow();
@@ -281,8 +286,8 @@ void LudoreForm::layoutBoxes() {
   d.fontName = QStringLiteral("Times New Roman");
   d.points = big;
   d.heightRows = 10;
+  d.colors[4] = 0x00FF00;
   layoutDiskPanel(d);
-  pending::lineColour(DISK_0, 4, 0x00FF00);
 
   fw::ConfirmSettings c;
   c.namePrefix = QStringLiteral("ATT_");
@@ -300,8 +305,10 @@ void LudoreForm::layoutBoxes() {
   c.heightRows = 10;
   c.answers = fw::AnswerPlace::Quarters;
   c.questionColor = 0x00FF00;
+  c.position.place = fw::BoxPlace::At;
+  c.position.left = 5 * FIN->height();
+  c.position.top = 12 * FIN->height();
   layoutConfirmBox(c);
-  pending::placeBox(ATTENTION, 5 * FIN->height(), 12 * FIN->height());
   OUI->onClick = [this] { OUI_Click(); };
   NON->onClick = [this] { NON_Click(); };
 }
