@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for framework pieces that have not reached main yet; each goes
 // once its piece lands, and its callers move to the framework's own call.
+#include <QAbstractEventDispatcher>
 #include <QFontMetricsF>
 #include <chrono>
 #include <string>
@@ -10,10 +11,14 @@
 
 namespace decay::pending {
 
-// tk::waitUntil
+// tk::waitUntil. A wait lets no input run; under xcb's glib dispatcher the
+// input it held back stays queued until the dispatcher is woken, so it is
+// woken at the end: a click made during the wait is then taken at the next
+// event run, not at the next X event.
 inline void waitUntil(std::chrono::steady_clock::time_point deadline) {
   const auto left = deadline - std::chrono::steady_clock::now();
   tk::waitSeconds(std::chrono::duration<double>(left).count());
+  if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
 // tk::keepArrowPointer
