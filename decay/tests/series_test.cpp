@@ -158,6 +158,13 @@ TEST_F(WindowTest, StopInTheThirdCountingKeepsTheFirstTwo) {
   for (int i = 3; i < 40; ++i) EXPECT_EQ(f->RESULTAT_L[std::size_t(i)], Row{}) << i;
   EXPECT_TRUE(f->MESURES->isEnabled());
   EXPECT_EQ(f->ATTENTION_I, 1);
+  // Its graph: crosses for the first two counts only, the lines from the first.
+  user::click(f->MESURES);
+  user::click(f->GRAPHE);
+  const QImage img = shown();
+  EXPECT_TRUE(near(img, px(f->graph.x(25), f->graph.y(6840)), tk::paletteColor(9)));
+  EXPECT_FALSE(near(img, px(f->graph.x(40), f->graph.y(5660)), tk::paletteColor(9)));
+  EXPECT_TRUE(near(img, px(f->graph.x(300), f->graph.y(8250 / 4.0)), tk::paletteColor(13)));
 }
 
 TEST_F(WindowTest, StopInTheWarmUpOrInARealTimePause) {

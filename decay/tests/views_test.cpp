@@ -73,6 +73,9 @@ TEST_F(WindowTest, StartUpLayout) {
   EXPECT_DOUBLE_EQ(f->ATTENTION.box->top(), 12 * f->FIN->height());
   EXPECT_DOUBLE_EQ(f->ATTENTION.box->width(), user::find<tk::Label>(f.get(), "ATT_1")->width());
   EXPECT_EQ(f->DISK_0.lines[4]->palette().color(QPalette::WindowText), tk::bgr(0x00FF00));
+  auto* att2 = user::find<tk::Label>(f.get(), "ATT_2");
+  ASSERT_NE(att2, nullptr);
+  EXPECT_TRUE(att2->isHidden());
   // The start state.
   EXPECT_FALSE(f->MESURES->isEnabled());
   EXPECT_FALSE(f->GRAPHE->isEnabled());
@@ -144,6 +147,13 @@ TEST_F(WindowTest, TheWindowClickKeepsTheBoxThePanelAndTheTable) {
   EXPECT_TRUE(f->DISK_0.box->isVisible());
   user::click(f->NON);
   f->DISK_0.box->hide();
+  // With a condition waiting, MESURES is enabled and does nothing.
+  number(3);
+  ASSERT_TRUE(f->ATTENTION.box->isVisible());
+  user::click(f->MESURES);
+  EXPECT_FALSE(f->GRAPHE->isEnabled());
+  EXPECT_TRUE(f->RADIONUCL->isVisible());
+  user::click(f->NON);
   // The table stays until GRAPHE is clicked.
   user::click(f->MESURES);
   ASSERT_TRUE(f->GRAPHE->isEnabled());
