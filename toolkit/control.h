@@ -50,19 +50,29 @@ class Control : public Base {
   }
   void setLeft(double v) { move(v, top_); }
   void setTop(double v) { move(left_, v); }
-  void setWidth(double v) { resize(v, height_); }
-  void setHeight(double v) { resize(width_, v); }
+  void setWidth(double v) {
+    syncGeometry();
+    resize(v, height_);
+  }
+  void setHeight(double v) {
+    syncGeometry();
+    resize(width_, v);
+  }
   void move(double l, double t) {
     left_ = l;
     top_ = t;
     apply();
   }
+  // A size given while a measurement waits replaces it: the measurement is
+  // taken first, so that it cannot land over the given size later.
   void resize(double w, double h) {
+    syncGeometry();
     width_ = w < 0 ? 0 : w;
     height_ = h < 0 ? 0 : h;
     apply();
   }
   void setGeometryTwips(double l, double t, double w, double h) {
+    syncGeometry();
     left_ = l;
     top_ = t;
     width_ = w < 0 ? 0 : w;

@@ -131,8 +131,6 @@ void setBusyPointer(bool on) {
 
 bool busyPointer() { return busy; }
 
-void beep() { QApplication::beep(); }
-
 bool startProgram(const QString& path, const QString& workingFolder) {
   const QFileInfo info(path);
   if (!info.exists() || !info.isFile() || !info.isExecutable()) return false;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "sound.h"  // beep()
+
 namespace tk {
 
 // Call once after the QApplication exists: font substitutions and the
@@ -26,8 +28,6 @@ void waitSeconds(double seconds);
 // Arrow or hourglass for the whole application.
 void setBusyPointer(bool busy);
 bool busyPointer();
-
-void beep();
 
 // Starts another program with no shell; false when it cannot be started.
 bool startProgram(const QString& path, const QString& workingFolder);

@@ -4,6 +4,7 @@
 #include "label.h"
 #include "numberfile.h"
 #include "paths.h"
+#include "sound.h"
 #include "surface.h"
 #include "system.h"
 #include "units.h"

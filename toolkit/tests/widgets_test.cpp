@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
@@ -107,6 +109,34 @@ TEST_F(WidgetsTest, AutoSizedLabelFollowsItsCaptionAndFont) {
   l->setAutoSize(false);
   l->setCaption("a much longer caption than before");
   EXPECT_DOUBLE_EQ(l->width(), tk::textWidth(l->font(), "L") + 30);
+}
+
+// A size given right after a caption holds: the caption's measurement, still
+// waiting, must not land over it later.
+TEST_F(WidgetsTest, ASizeGivenAfterACaptionHolds) {
+  struct Case {
+    const char* what;
+    std::function<void(tk::Label*)> give;
+    double width, height;  // 0: the caption's own
+  } cases[] = {
+      {"width", [](tk::Label* l) { l->setWidth(4000); }, 4000, 0},
+      {"height", [](tk::Label* l) { l->setHeight(900); }, 0, 900},
+      {"both", [](tk::Label* l) { l->resize(4000, 900); }, 4000, 900},
+      {"geometry", [](tk::Label* l) { l->setGeometryTwips(10, 20, 4000, 900); }, 4000, 900},
+  };
+  for (const Case& c : cases) {
+    auto* l = new tk::Label(&form, "Label1");
+    l->setAutoSize(true);
+    l->setFontSize(12);
+    l->setCaption("  E = 10000 keV  ");
+    const double ownH = tk::textHeight(l->font());
+    l->setCaption(" E = 662 keV ");
+    c.give(l);
+    l->setAutoSize(false);
+    EXPECT_DOUBLE_EQ(l->width(), c.width ? c.width : tk::textWidth(l->font(), " E = 662 keV ")) << c.what;
+    EXPECT_DOUBLE_EQ(l->height(), c.height ? c.height : ownH) << c.what;
+    delete l;
+  }
 }
 
 TEST_F(WidgetsTest, GeometryIsKeptInTwips) {

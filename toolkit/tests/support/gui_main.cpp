@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   tk::initApplication();
+  tk::setBeepMuted(true);  // tests count beeps; they make no sound
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
