@@ -290,6 +290,22 @@ TEST_F(WindowTest, FilesThatCannotGiveIntervalsCountAsMissing) {
   }
 }
 
+TEST_F(WindowTest, AFileLostForGoodEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  data(all250());
+  open();
+  mode('A');
+  EXPECT_EXIT(
+      {
+        const fs::path mine = scratch;
+        tk::addExitHook([mine] { fs::remove_all(mine); });
+        // Gone from its folder: the stream reads on to the file's end, then cannot reopen it.
+        during(inCounting(2), [] { fs::remove("LUDORE_11.KVX"); });
+        launch();
+      },
+      ::testing::ExitedWithCode(1), "LUDORE_11.KVX");
+}
+
 TEST_F(WindowTest, ASubCountThatNeverFillsEndsTheSeries) {
   data(repeat(1e-6, 200));  // a million values fill a tenth's window by a fraction
   open();

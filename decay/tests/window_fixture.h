@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -39,9 +40,9 @@ class WindowTest : public ::testing::Test {
 
   void SetUp() override {
     previous = fs::current_path();
-    scratch = fs::temp_directory_path() /
-              ("ludore_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');  // a case of a table of cases
+    scratch = fs::temp_directory_path() / ("ludore_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     fs::current_path(scratch);
