@@ -16,16 +16,19 @@ struct Row {
 };
 
 // Variant A skips the whole part of the clock as a single, variant B the
-// clock rounded; both less 100 while above 100. The counting programs take
-// intervals that must be finite and at least 0; the statistics program
-// divides by their sum.
-constexpr std::array<Row, 6> kRows = {{
+// clock rounded; both less 100 while above 100. Intervals and depths must be
+// at least 0 (a negative depth would count as an interaction); the
+// statistics and decay programs read until the values add up to a window, so
+// theirs must also sum to more than 0. The emission program's two files are
+// searched by the program itself, from the current folder.
+constexpr std::array<Row, 7> kRows = {{
     {"TALVEK_11", "TALVEK_11.KVX", false, SkipRule::ClockSingle, true, false},
     {"MOBRIN_11", "\\GASPUL\\MOBRIN_11\\MOBRIN_11.KVX", false, SkipRule::ClockRounded, true, true},
-    {"LUDORE_11", "LUDORE_11.KVX", false, SkipRule::ClockRounded, false, false},
-    {"FENWIX_11", "\\FENWIX_11.KVX", true, SkipRule::ClockSingle, false, false},
-    {"HOLQUA_11", "HOLQUA_11.KVX", false, SkipRule::ClockSingle, false, false},
+    {"LUDORE_11", "LUDORE_11.KVX", false, SkipRule::ClockRounded, true, true},
+    {"FENWIX_11", "\\FENWIX_11.KVX", true, SkipRule::ClockSingle, true, false},
+    {"HOLQUA_11", "HOLQUA_11.KVX", false, SkipRule::ClockSingle, true, false},
     {"BREXOT_11", "\\GASPUL\\BREXOT_11\\BREXOT_11.KVX", true, SkipRule::ClockSingle, false, false},
+    {"DIRRAY_11", "\\GASPUL\\BREXOT_11\\DIRRAY_11.KVX", true, SkipRule::ClockSingle, false, false},
 }};
 
 }  // namespace

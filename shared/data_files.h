@@ -7,8 +7,8 @@
 
 namespace fw {
 
-// The row of the program (e.g. "TALVEK_11"); an empty rule for a program
-// without a data file.
+// The row of the program (e.g. "TALVEK_11"; "DIRRAY_11" for the emission
+// program's file of directions); an empty rule for a program without one.
 DataFileRule FICHIER_ASSOCIE(const std::string& program);
 
 }  // namespace fw

@@ -452,7 +452,7 @@ void ProgramForm::CHERCHE_FICHIER() {
 }
 
 void ProgramForm::fileLost() {
-  stream_.close();
+  if (stream_.isOpen()) stream_.reject();
   FICHIER_T.clear();
   ERREUR_I = 1;
   if (DISK_0.box) {
@@ -463,6 +463,18 @@ void ProgramForm::fileLost() {
 
 bool ProgramForm::VALEUR_SUIVANTE(float& value) {
   if (stream_.VALEUR_SUIVANTE(value)) return true;
+  fileLost();
+  return false;
+}
+
+bool ProgramForm::VALEUR_SUIVANTE(double& value) {
+  if (stream_.VALEUR_SUIVANTE(value)) return true;
+  fileLost();
+  return false;
+}
+
+bool ProgramForm::nextText(std::string& field) {
+  if (stream_.nextText(field)) return true;
   fileLost();
   return false;
 }

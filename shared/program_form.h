@@ -179,7 +179,7 @@ class HoverMenus {
 
 // ---- the window ----------------------------------------------------------
 
-class ProgramForm : public tk::Form, public ValueSource {
+class ProgramForm : public tk::Form, public ValueSource, public StreamSource {
   Q_OBJECT
  public:
   ProgramForm(const QString& formName, DataFileRule dataFile);
@@ -270,9 +270,11 @@ class ProgramForm : public tk::Form, public ValueSource {
   void closesPage(tk::Image* i);
   virtual void FERME_PAGE() { closePage(); }
 
-  // The data file.
+  // The data file. A read that fails shows the missing-file panel (fileLost).
   void CHERCHE_FICHIER();
   bool VALEUR_SUIVANTE(float& value) override;
+  bool VALEUR_SUIVANTE(double& value) override;
+  bool nextText(std::string& field) override;
   DataStream& dataStream() { return stream_; }
 
   // Quit: at once, from anywhere.
@@ -290,6 +292,8 @@ class ProgramForm : public tk::Form, public ValueSource {
   BoxLabels makeRedBox(const QString& name);
   void centreIn(tk::Label* l, double width);
   void place(tk::PictureBox* box, const BoxPosition& at);
+  // The data file cannot serve: lost, or still open but unusable (a count
+  // that stopped at its bound), in which case it is not found again.
   void fileLost();
   // Hooks of the pending order, for each program's own steps.
   virtual void confirmationShown() {}

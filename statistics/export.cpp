@@ -1,6 +1,7 @@
 #include "export.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -93,11 +94,25 @@ ExportStatus ExportWriter::write(const Table& t) {
   const std::filesystem::path folder = file_.parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
 
-  std::filesystem::path tmp = file_;
-  tmp += "." + std::to_string(::getpid()) + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A file made read-only is left as it is; the rename would replace it.
+  // The new file keeps the old one's permissions.
+  mode_t mode = 0;
+  struct stat st {};
+  if (::lstat(file_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if ((st.st_mode & 0222) == 0 || ::access(file_.c_str(), W_OK) != 0) return ExportStatus::Failed;
+    mode = st.st_mode & 0777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+
+  // The temporary file is made new under a name of its own, never opened
+  // through a name that exists already, nor through a link placed there.
+  std::string tmp = file_.string() + ".XXXXXX";
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return ExportStatus::Failed;
-  const bool written = writeAll(fd, exportText(t));
+  const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, exportText(t));
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
     std::filesystem::remove(tmp, ec);

@@ -1,7 +1,8 @@
 #pragma once
 // The histogram export file: 241 lines, one per class, CRLF line ends.
-// Written whole to a temporary file and renamed, so a reader never sees half
-// a file; during a series at most every half second.
+// Written whole to a temporary file of its own and renamed, so a reader never
+// sees half a file; during a series at most every half second. A read-only
+// file is not replaced.
 #include <chrono>
 #include <filesystem>
 #include <functional>

@@ -60,6 +60,9 @@ bool MobrinForm::COMPTER() {
       countAboveLimit();
       return true;
     case CountResult::Outcome::Lost:
+      // Lost, or stopped at the count's bound on a file still open: either
+      // way the panel shows and the next count searches again.
+      if (!FICHIER_T.isEmpty()) fileLost();
       return false;
     case CountResult::Outcome::NotCounted:
       return true;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QScreen>
 #include <QTimer>
 #include <filesystem>
@@ -51,7 +52,12 @@ struct TalvekTest : ::testing::Test {
     fs::current_path(previous);
     fs::remove_all(dir);
   }
-  void data(const std::string& content) { std::ofstream("TALVEK_11.KVX", std::ios::binary) << content; }
+  // A data file holds at least 100 values: the content is repeated whole,
+  // which reads as the short file rewound.
+  void data(const std::string& content) {
+    const auto lines = std::count(content.begin(), content.end(), '\n');
+    std::ofstream("TALVEK_11.KVX", std::ios::binary) << times(content, lines == 0 ? 1 : int((99 + lines) / lines));
+  }
   void open() {
     f = std::make_unique<TalvekForm>();
     f->show();
@@ -329,17 +335,18 @@ TEST_F(TalvekTest, AFileLostDuringASeriesStopsItAndKeepsTheResults) {
   open();
   run(1);
   fs::remove("TALVEK_11.KVX");
-  run(3);  // 10: the file is lost at its next rewind
+  run(6);  // 100: the file (34 countings) is lost at its next rewind
   EXPECT_TRUE(f->DISK_0.box->isVisible());
   EXPECT_GE(f->engine.SN_L, 2);
-  EXPECT_LT(f->engine.SN_L, 12);
+  EXPECT_LT(f->engine.SN_L, 102);
   EXPECT_TRUE(shown("N1MOYEN"));
   EXPECT_TRUE(f->LANCER->isVisible());
   EXPECT_EQ(f->FICHIER_T, "");
 }
 
 TEST_F(TalvekTest, FilesThatCannotGiveIntervalsCountAsMissing) {
-  for (const char* content : {"", "abc\n", "5\n-3\n"}) {
+  // The last: a counting stops at its bound of a million values.
+  for (const char* content : {"", "abc\n", "5\n-3\n", "0.0000001\n"}) {
     data(content);
     open();
     run(0);

@@ -2,8 +2,13 @@
 // captions at every step, the data-file value stream, and the cost of a wait.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "data_stream.h"
@@ -68,6 +73,52 @@ void ValueStream(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kValues);
 }
 BENCHMARK(ValueStream)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Searches for a data file: a missing one, and again for one found unusable
+// (10 MB of values with a negative one at its end), which must cost no more.
+std::string scratchFile(const char* name) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("framework-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  return (dir / name).string();
+}
+
+fw::DataFileRule intervalsAt(const std::string& path) {
+  fw::DataFileRule rule;
+  rule.storedName = path;
+  rule.requireNonNegative = true;
+  return rule;
+}
+
+void SearchForAMissingFile(benchmark::State& state) {
+  fw::DataStream stream(intervalsAt(scratchFile("MISSING.KVX")));
+  for (auto _ : state) {
+    if (!stream.search(0.3).empty()) state.SkipWithError("found");
+  }
+}
+BENCHMARK(SearchForAMissingFile)->Unit(benchmark::kMicrosecond);
+
+void SearchAgainForAnUnusableFile(benchmark::State& state) {
+  const std::string path = scratchFile("UNUSABLE.KVX");
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (long i = 0; i < 1250000; ++i) out << (i % 997) << ".125\n";
+    out << "-1\n";
+  }
+  // Left alone for a while, as an installed file is.
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  fw::DataStream stream(intervalsAt(path));
+  // The first search finds it; reading meets the negative value.
+  double v = 0;
+  if (!stream.search(0.3).empty()) {
+    while (stream.VALEUR_SUIVANTE(v)) {
+    }
+  }
+  for (auto _ : state) {
+    if (!stream.search(0.3).empty()) state.SkipWithError("found");
+  }
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+BENCHMARK(SearchAgainForAnUnusableFile)->Unit(benchmark::kMicrosecond);
 
 double cpuSeconds() {
   timespec t{};

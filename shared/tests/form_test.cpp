@@ -394,17 +394,27 @@ TEST_F(InTempFolder, MissingFileShowsThePanelAndAFoundOneHidesIt) {
   EXPECT_TRUE(f.DISK_0.box->isVisible());
   EXPECT_EQ(f.FICHIER_T, "");
   EXPECT_EQ(f.ERREUR_I, 1);
-  std::ofstream("TEST_11.KVX") << "7\n8\n";
+  {
+    std::ofstream out("TEST_11.KVX");
+    out << "0.1234567891234\nabc\n";
+    for (int i = 3; i <= 101; ++i) out << i << "\n";
+  }
   f.CHERCHE_FICHIER();
   EXPECT_FALSE(f.DISK_0.box->isVisible());
   EXPECT_EQ(f.FICHIER_T, "TEST_11.KVX");
   EXPECT_EQ(f.ERREUR_I, 0);
+  double d = 0;
+  ASSERT_TRUE(f.VALEUR_SUIVANTE(d));
+  EXPECT_EQ(d, 0.1234567891234);
+  std::string text;
+  ASSERT_TRUE(f.nextText(text));
+  EXPECT_EQ(text, "abc");
   float v = 0;
   ASSERT_TRUE(f.VALEUR_SUIVANTE(v));
-  EXPECT_EQ(v, 7);
+  EXPECT_EQ(v, 3);
   // Lost at the rewind: the panel shows again and the next step searches.
   fs::remove("TEST_11.KVX");
-  ASSERT_TRUE(f.VALEUR_SUIVANTE(v));
+  for (int i = 4; i <= 101; ++i) ASSERT_TRUE(f.VALEUR_SUIVANTE(v));
   EXPECT_FALSE(f.VALEUR_SUIVANTE(v));
   EXPECT_TRUE(f.DISK_0.box->isVisible());
   EXPECT_EQ(f.FICHIER_T, "");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -170,6 +174,68 @@ TEST_F(Writer, FailedRenameRemovesItsTemporaryFile) {
   EXPECT_EQ(folderEntries(), std::vector<fs::path>{file});
   fs::remove(file);
   EXPECT_EQ(w.flush(t), ExportStatus::Written);
+}
+
+// The temporary file is made new: a link placed where it could be is never
+// written through, and nothing is left beside the file.
+TEST_F(Writer, NeverWritesThroughALinkAtTheTemporaryName) {
+  fs::create_directories(file.parent_path());
+  const fs::path victim = dir.path() / "victim";
+  std::ofstream(victim) << "keep me";
+  // The names a temporary file of this program could be given, links all.
+  const std::vector<fs::path> links = {
+      fs::path(file.string() + "." + std::to_string(::getpid()) + ".tmp"),
+      fs::path(file.string() + ".tmp"),
+      fs::path(file.string() + "~"),
+  };
+  for (const fs::path& l : links) fs::create_symlink(victim, l);
+  Table t{};
+  t[2] = 3;
+  EXPECT_EQ(w.EXPORTE_HISTOGRAMME(t, true), ExportStatus::Written);
+  EXPECT_EQ(readFile(file), exportText(t));
+  EXPECT_EQ(readFile(victim), "keep me");
+  std::vector<fs::path> expected = links;
+  expected.push_back(file);
+  std::vector<fs::path> entries = folderEntries();
+  std::sort(entries.begin(), entries.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries, expected);
+  // The file itself a link: the link is replaced, its target left alone.
+  fs::remove(file);
+  fs::create_symlink(victim, file);
+  EXPECT_EQ(w.EXPORTE_HISTOGRAMME(t, true), ExportStatus::Written);
+  EXPECT_FALSE(fs::is_symlink(file));
+  EXPECT_EQ(readFile(file), exportText(t));
+  EXPECT_EQ(readFile(victim), "keep me");
+}
+
+// A read-only file is not replaced: the write fails, and is tried again.
+TEST_F(Writer, AReadOnlyFileIsLeftAsItIs) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << "mine";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  Table t{};
+  t[4] = 1;
+  EXPECT_EQ(w.EXPORTE_HISTOGRAMME(t, true), ExportStatus::Failed);
+  EXPECT_EQ(readFile(file), "mine");
+  EXPECT_EQ(folderEntries(), std::vector<fs::path>{file});
+  EXPECT_TRUE(w.dirty());
+  // Writable again: written, with the permissions the file had.
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(file, mode);
+  EXPECT_EQ(w.flush(t), ExportStatus::Written);
+  EXPECT_EQ(readFile(file), exportText(t));
+  EXPECT_EQ(fs::status(file).permissions(), mode);
+}
+
+TEST_F(Writer, ANewFileTakesTheUsualPermissions) {
+  const mode_t before = ::umask(022);
+  Table t{};
+  EXPECT_EQ(w.EXPORTE_HISTOGRAMME(t, true), ExportStatus::Written);
+  ::umask(before);
+  using P = fs::perms;
+  EXPECT_EQ(fs::status(file).permissions(),
+            P::owner_read | P::owner_write | P::group_read | P::others_read);
 }
 
 // The engine feeding a writer through a series, a single count and an erase.

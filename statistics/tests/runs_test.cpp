@@ -157,22 +157,43 @@ TEST_F(WindowTest, ExportFileHoldsTheHistogramAndAnEraseLeavesIt) {
 }
 
 TEST_F(WindowTest, AFailedExportSaysSoKeepsTheCountsAndIsTriedAgain) {
-  writeData(join({kOne, kTwo}));
-  MobrinForm& f = open();
-  chooseSimulation(0);
-  setMean(kMeanOne);
-  // A file where the export folder should be: nothing can be written.
-  std::ofstream(scratch / "home" / "MOBRIN16W") << "in the way";
-  run(0);
-  EXPECT_TRUE(f.ECHEC_EXPORT->isVisible());
-  EXPECT_EQ(f.engine.SN_L, 1);
-  EXPECT_EQ(f.NOMB_COMPT->caption(), " Nombre de comptage = 1 ");
-  fs::remove(scratch / "home" / "MOBRIN16W");
-  run(0);
-  EXPECT_FALSE(f.ECHEC_EXPORT->isVisible());
-  std::string expected;
-  for (int c = 0; c <= 240; ++c) expected += exportLine(c, c == 1 || c == 2 ? 1 : 0);
-  EXPECT_EQ(exportBytes(), expected);
+  const fs::path folder = scratch / "home" / "MOBRIN16W";
+  struct Case {
+    const char* name;
+    std::function<void()> block, unblock;
+  } cases[] = {
+      {"a file where the folder should be", [&] { std::ofstream(folder) << "in the way"; },
+       [&] { fs::remove(folder); }},
+      {"a read-only file",
+       [&] {
+         fs::create_directories(folder);
+         std::ofstream(folder / "MOBRIN16W.TXT") << "mine";
+         fs::permissions(folder / "MOBRIN16W.TXT", fs::perms::owner_read);
+       },
+       [&] { fs::permissions(folder / "MOBRIN16W.TXT", fs::perms::owner_read | fs::perms::owner_write); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder);
+    writeData(join({kOne, kTwo}));
+    MobrinForm& f = open();
+    chooseSimulation(0);
+    setMean(kMeanOne);
+    c.block();
+    run(0);
+    EXPECT_TRUE(f.ECHEC_EXPORT->isVisible()) << c.name;
+    EXPECT_EQ(f.engine.SN_L, 1);
+    EXPECT_EQ(f.NOMB_COMPT->caption(), " Nombre de comptage = 1 ");
+    if (fs::is_directory(folder)) {
+      EXPECT_EQ(exportBytes(), "mine") << c.name;
+    }
+    c.unblock();
+    run(0);
+    EXPECT_FALSE(f.ECHEC_EXPORT->isVisible()) << c.name;
+    std::string expected;
+    for (int k = 0; k <= 240; ++k) expected += exportLine(k, k == 1 || k == 2 ? 1 : 0);
+    EXPECT_EQ(exportBytes(), expected) << c.name;
+    form.reset();
+  }
 }
 
 // ---- a count above 240 -------------------------------------------------------
@@ -360,6 +381,37 @@ TEST_F(WindowTest, AMissingFileShowsThePanelUntilItIsFound) {
   EXPECT_EQ(f.engine.SN_L, 1);
   EXPECT_EQ(f.engine.CLASSE_L[1], 1);
   EXPECT_FALSE(f.FICHIER_T.isEmpty());
+}
+
+// Files that cannot give counts show the panel, whatever stops the count:
+// the search, or the count's bound of a million values.
+TEST_F(WindowTest, FilesThatCannotGiveCountsShowThePanel) {
+  struct Case {
+    const char* name;
+    std::vector<double> units;
+  } cases[] = {
+      {"values that never end a count", repeat(1e-7 / 250, 100)},
+      {"a negative value", join({kOne, {-1.0}, repeat(1.2, 100)})},
+      {"values that sum to 0", repeat(0, 100)},
+      {"fewer than 100 values", join({kOne, kTwo, kZero})},
+  };
+  for (const Case& c : cases) {
+    // Written without the repeats of writeData.
+    {
+      std::ofstream out(dataFile(), std::ios::binary);
+      out.imbue(std::locale::classic());
+      for (double u : c.units) out << u * 250.0 << "\r\n";
+    }
+    MobrinForm& f = open();
+    chooseSimulation(0);
+    setMean(kMeanOne);
+    run(3);  // ten: the first count ends the run
+    EXPECT_TRUE(f.DISK_0.box->visible()) << c.name;
+    EXPECT_EQ(f.FICHIER_T, "") << c.name;
+    EXPECT_EQ(f.engine.SN_L, 0) << c.name;
+    EXPECT_TRUE(f.LANCER1->visible()) << c.name;
+    form.reset();
+  }
 }
 
 TEST_F(WindowTest, AFileLostDuringARunStopsItAndKeepsTheResults) {

@@ -378,7 +378,7 @@ TEST_F(PoissonView, AComparisonFromALawHasNoMiddlePanel) {
 TEST_F(Readout, AnalysisWithTheMissingFilePanelOpensTheView) {
   MobrinForm& f = openTen();
   removeData();
-  run(0);  // the file ends here: its rewind finds nothing
+  run(6);  // 100 counts: the file is lost at its next rewind
   ASSERT_TRUE(f.DISK_0.box->visible());
   ASSERT_TRUE(f.ANALYSES->isEnabled());
   user::click(f.ANALYSES);

@@ -58,12 +58,18 @@ class WindowTest : public ::testing::Test {
   static fs::path dataFile() { return fs::path(tk::programFolder()) / "MOBRIN_11.KVX"; }
   static void removeData() { fs::remove(dataFile()); }
 
-  // Intervals in mean-interval units (250 in the file for one unit).
+  // Intervals in mean-interval units (250 in the file for one unit). A data
+  // file holds at least 100 values: they are repeated whole, which reads as
+  // the short file rewound.
   static void writeData(const std::vector<double>& units) {
     std::ofstream out(dataFile(), std::ios::binary);
     out.imbue(std::locale::classic());
     out << std::setprecision(12);
-    for (double u : units) out << u * 250.0 << "\r\n";
+    std::size_t written = 0;
+    do {
+      for (double u : units) out << u * 250.0 << "\r\n";
+      written += units.size();
+    } while (!units.empty() && written < 100);
   }
 
   MobrinForm& open() {

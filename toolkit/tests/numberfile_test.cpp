@@ -2,6 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -50,6 +55,7 @@ TEST(NumberFile, FieldsEndAtCommasAndLineEnds) {
       {"leading point and sign", ".5\n-0.25\n+3\n", {0.5, -0.25, 3}},
       {"exponent", "1E3\n2.5e-1\n", {1000, 0.25}},
       {"text fields skipped", "abc\n12\n1,5x\n\n,,4\n1.2.3\n", {12, 1, 4}},
+      {"one sign only", "+-3\n-+3\n++3\n+\n-\n6\n", {6}},
       {"no words for numbers", "nan\ninf\n-infinity\n7\n1e999\n", {7}},
       {"empty", "", {}},
       {"only text", "hello\nworld\n", {}},
@@ -57,6 +63,38 @@ TEST(NumberFile, FieldsEndAtCommasAndLineEnds) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(readAll(c.content), c.values) << c.name;
+  }
+}
+
+// Every number reads as the correctly rounded double of its text, whichever
+// way the reader converts it: decimals of every length and point place, on
+// both sides of the 15-digit and 2^53 edges, with signs and exponents.
+TEST(NumberFile, ValuesAreTheExactConversionOfTheirText) {
+  std::vector<std::string> texts = {"0",       "-0",          "0.0",  ".5",       "5.",       "-.25",
+                                    "9007199254740993",       "900719925474099.3", "999999999999999",
+                                    "9999999999999999",       "0.000000000000001", "123456789012345.",
+                                    "0.1",     "0.2",         "0.3",  "1e-7",     "2.5E+3",   "00000000000000001",
+                                    "250.000", "1234.5678901234567"};
+  std::mt19937_64 g(11);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + int(g() % 17);
+    std::string t;
+    for (int k = 0; k < digits; ++k) t += char('0' + g() % 10);
+    const int point = int(g() % (digits + 2)) - 1;  // -1: no point
+    if (point >= 0) t.insert(std::size_t(point), ".");
+    if (g() % 4 == 0) t.insert(0, "-");
+    texts.push_back(t);
+  }
+  std::string content;
+  for (const std::string& t : texts) content += t + "\n";
+  TempFile f(content);
+  tk::NumberFile nf;
+  ASSERT_TRUE(nf.open(f.path.string()));
+  for (const std::string& t : texts) {
+    double expected = 0, got = 0;
+    ASSERT_EQ(std::from_chars(t.data(), t.data() + t.size(), expected).ec, std::errc()) << t;
+    ASSERT_TRUE(nf.next(got)) << t;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected)) << t;
   }
 }
 
@@ -100,6 +138,97 @@ TEST(NumberFile, APipeIsNoFile) {
   tk::NumberFile nf;
   EXPECT_FALSE(nf.open(p.string()));  // at once, without a writer
   fs::remove(p);
+}
+
+TEST(NumberFile, FieldsAsText) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {"numbers and words", "x\n1\n\n2,y,3\n", {"x", "1", "2", "y", "3"}},
+      {"blanks trimmed, kept inside", " a b ,\tc\r\n", {"a b", "c"}},
+      {"no final line end", "12abc\n-4", {"12abc", "-4"}},
+      {"empty", "", {}},
+      {"only separators", "\n\r\n,, \n", {}},
+  };
+  for (const Case& c : cases) {
+    TempFile f(c.content);
+    tk::NumberFile nf;
+    ASSERT_TRUE(nf.open(f.path.string()));
+    std::vector<std::string> got;
+    std::string field;
+    while (nf.nextField(field) && got.size() < 100) got.push_back(field);
+    EXPECT_EQ(got, c.fields) << c.name;
+  }
+}
+
+// A bound on the bytes read for one value: a file of scattered numbers stops
+// at once rather than being read to its end for each value.
+TEST(NumberFile, GapLimit) {
+  const std::string words900 = [] {
+    std::string s;
+    while (s.size() < 900) s += "word\n";
+    return s;
+  }();
+  const std::string words1100 = words900 + std::string(200, 'z') + "\n";
+  const std::string longField(3 << 20, 'q');  // longer than a read chunk
+  struct Case {
+    const char* name;
+    std::size_t limit;
+    std::string content;
+    std::vector<double> values;
+    bool sparse;
+    bool textSparse;  // read as text, each word is a field: only a long field is past the bound
+  } cases[] = {
+      {"text within the bound", 1000, "1\n" + words900 + "2\n", {1, 2}, false, false},
+      {"text past the bound", 1000, "1\n" + words1100 + "2\n", {1}, true, false},
+      {"at the start of the file", 1000, words1100 + "2\n", {}, true, false},
+      {"one field past the bound", 1000, "1\n" + longField + "\n2\n", {1}, true, true},
+      {"no bound", 0, "1\n" + longField + "\n2\n" + words1100 + "3", {1, 2, 3}, false, false},
+  };
+  for (const Case& c : cases) {
+    TempFile f(c.content);
+    tk::NumberFile nf;
+    ASSERT_TRUE(nf.open(f.path.string()));
+    nf.setGapLimit(c.limit);
+    std::vector<double> got;
+    double v;
+    while (nf.next(v)) got.push_back(v);
+    EXPECT_EQ(got, c.values) << c.name;
+    EXPECT_EQ(nf.tooSparse(), c.sparse) << c.name;
+    // The text read keeps the same bound on one field.
+    ASSERT_TRUE(nf.open(f.path.string()));
+    nf.setGapLimit(c.limit);
+    std::string field;
+    while (nf.nextField(field)) {
+    }
+    EXPECT_EQ(nf.tooSparse(), c.textSparse) << c.name;
+  }
+}
+
+TEST(NumberFile, RestartAndStamp) {
+  TempFile f("1\n2\n3\n");
+  tk::NumberFile nf;
+  ASSERT_TRUE(nf.open(f.path.string()));
+  double v;
+  ASSERT_TRUE(nf.next(v) && nf.next(v));
+  ASSERT_TRUE(nf.restart());
+  ASSERT_TRUE(nf.next(v));
+  EXPECT_EQ(v, 1);
+  const tk::FileStamp before = nf.stamp();
+  EXPECT_EQ(before.size, 6);
+  // The same file opened again has the same stamp; another size or time, another.
+  ASSERT_TRUE(nf.open(f.path.string()));
+  EXPECT_EQ(nf.stamp(), before);
+  std::ofstream(f.path, std::ios::app) << "4\n";
+  ASSERT_TRUE(nf.open(f.path.string()));
+  EXPECT_NE(nf.stamp(), before);
+  const tk::FileStamp longer = nf.stamp();
+  fs::last_write_time(f.path, fs::last_write_time(f.path) - std::chrono::hours(1));
+  ASSERT_TRUE(nf.open(f.path.string()));
+  EXPECT_NE(nf.stamp(), longer);
+  EXPECT_EQ(nf.stamp().size, longer.size);
 }
 
 TEST(NumberFile, ReopenStartsAgain) {
