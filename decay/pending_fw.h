@@ -4,9 +4,6 @@
 #include <QAbstractEventDispatcher>
 #include <QFontMetricsF>
 #include <chrono>
-#include <string>
-
-#include "data_files.h"
 #include "program_form.h"
 
 namespace decay::pending {
@@ -42,22 +39,6 @@ inline void printTab(tk::Surface& s, int column) {
   const double x = (column - 1) * cw;
   if (s.currentX > x) s.currentY += s.textHeight();
   s.currentX = x;
-}
-
-// FICHIER_ASSOCIE("LUDORE_11") with its checks
-inline fw::DataFileRule dataFile() {
-  fw::DataFileRule r = fw::FICHIER_ASSOCIE("LUDORE_11");
-  r.requireNonNegative = true;
-  r.requirePositiveSum = true;
-  return r;
-}
-
-// DataStream::VALEUR_SUIVANTE(double&)
-inline bool nextValue(fw::DataStream& s, double& x) {
-  float v = 0;
-  if (!s.VALEUR_SUIVANTE(v)) return false;
-  x = v;
-  return true;
 }
 
 }  // namespace decay::pending

@@ -10,7 +10,7 @@ namespace decay {
 
 using fw::TEXTE_NOMBRE;
 
-bool LudoreForm::FileValues::next(double& x) { return pending::nextValue(stream_, x); }
+bool LudoreForm::FileValues::next(double& x) { return stream_.VALEUR_SUIVANTE(x); }
 
 void LudoreForm::SOUS_COMPTAGE() {
   const int t = I_I * CYCLE_I + K_I;

@@ -1,6 +1,7 @@
 // The window at load: design units, band, page surface, menu row and lists,
 // condition block, result labels, graph constants, the missing-file panel,
 // the confirmation box and the start choices.
+#include "data_files.h"
 #include "ludore_form.h"
 #include "number_text.h"
 #include "pending_fw.h"
@@ -40,7 +41,7 @@ void sizeToText(tk::Label* l, const QString& text) {
 
 }  // namespace
 
-LudoreForm::LudoreForm() : fw::ProgramForm(QStringLiteral("PERIODES"), pending::dataFile()) {
+LudoreForm::LudoreForm() : fw::ProgramForm(QStringLiteral("PERIODES"), fw::FICHIER_ASSOCIE("LUDORE_11")) {
   clockNow = [] { return Pacer::Clock::now(); };
   waitUntil = [](Pacer::Clock::time_point t) { pending::waitUntil(t); };
 

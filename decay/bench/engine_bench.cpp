@@ -3,9 +3,9 @@
 // values on a file of mean 250), read alone and then counted.
 #include <benchmark/benchmark.h>
 
+#include "data_files.h"
 #include "data_stream.h"
 #include "engine.h"
-#include "pending_fw.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr long kValues = 514'250;
 class StreamValues : public decay::Values {
  public:
   explicit StreamValues(fw::DataStream& s) : s_(s) {}
-  bool next(double& x) override { return decay::pending::nextValue(s_, x); }
+  bool next(double& x) override { return s_.VALEUR_SUIVANTE(x); }
 
  private:
   fw::DataStream& s_;
@@ -23,7 +23,7 @@ class StreamValues : public decay::Values {
 // The search, with its checks over the whole file (a million values).
 void SearchingTheDataFile(benchmark::State& state) {
   for (auto _ : state) {
-    fw::DataStream stream(decay::pending::dataFile());
+    fw::DataStream stream(fw::FICHIER_ASSOCIE("LUDORE_11"));
     if (stream.search(0.3).empty()) state.SkipWithError("LUDORE_11.KVX not found");
   }
 }
@@ -32,7 +32,7 @@ BENCHMARK(SearchingTheDataFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 void ReadingTheValuesOfTheHeaviestSeries(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    fw::DataStream stream(decay::pending::dataFile());
+    fw::DataStream stream(fw::FICHIER_ASSOCIE("LUDORE_11"));
     if (stream.search(0.3).empty()) {
       state.SkipWithError("LUDORE_11.KVX not found");
       return;
@@ -40,7 +40,7 @@ void ReadingTheValuesOfTheHeaviestSeries(benchmark::State& state) {
     state.ResumeTiming();
     double x = 0, sum = 0;
     for (long i = 0; i < kValues; ++i) {
-      decay::pending::nextValue(stream, x);
+      stream.VALEUR_SUIVANTE(x);
       sum += x;
     }
     benchmark::DoNotOptimize(sum);
@@ -56,7 +56,7 @@ void SubCountsOfTheHeaviestSeries(benchmark::State& state) {
   long values = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    fw::DataStream stream(decay::pending::dataFile());
+    fw::DataStream stream(fw::FICHIER_ASSOCIE("LUDORE_11"));
     if (stream.search(0.3).empty()) {
       state.SkipWithError("LUDORE_11.KVX not found");
       return;
