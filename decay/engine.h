@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "value_source.h"
+
 namespace decay {
 
 // ---- nuclides -----------------------------------------------------------------
@@ -61,14 +63,6 @@ float ECHELLE(int LONGAXEY_I, float sum, bool silverPair);
 
 // ---- the sub-count ---------------------------------------------------------------
 
-// The data file as the engine reads it: the next value, rewinding at the end
-// of the file; false when the file is lost (its reopening failed).
-class Values {
- public:
-  virtual ~Values() = default;
-  virtual bool next(double& x) = 0;
-};
-
 // A sub-count that reads this many values without filling its window ends
 // the series, as an arithmetic error does: a file of tiny intervals would
 // otherwise read on for ever.
@@ -91,8 +85,10 @@ struct SubCount {
 // (x / 250) / r that fit strictly inside TEMPS_S. Before every read it calls
 // stillRunning(), which lets pending events run and tells whether the running
 // flag is still set.
+// The values come from the data file, rewound at its end; a false read means
+// the file is lost.
 template <class StillRunning>
-SubCount SOUS_COMPTAGE(Values& values, float TEMPS_S, float r, StillRunning&& stillRunning) {
+SubCount SOUS_COMPTAGE(fw::StreamSource& values, float TEMPS_S, float r, StillRunning&& stillRunning) {
   SubCount s;
   double sum = 0;
   const double window = TEMPS_S;
@@ -108,7 +104,7 @@ SubCount SOUS_COMPTAGE(Values& values, float TEMPS_S, float r, StillRunning&& st
       return s;
     }
     double x = 0;
-    if (!values.next(x)) {
+    if (!values.VALEUR_SUIVANTE(x)) {
       s.end = SubCountEnd::Lost;
       return s;
     }

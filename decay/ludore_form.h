@@ -152,17 +152,6 @@ class LudoreForm : public fw::ProgramForm {
   double rightOf(const tk::Label* l) const { return l->left() + l->width(); }
   double midOf(const tk::Label* l) const { return l->left() + l->width() / 2; }
   double printPoints_ = 15;
-
-  // The data file as the engine reads it.
-  class FileValues : public Values {
-   public:
-    explicit FileValues(fw::DataStream& s) : stream_(s) {}
-    bool next(double& x) override;
-
-   private:
-    fw::DataStream& stream_;
-  };
-  FileValues values_{dataStream()};
 };
 
 }  // namespace decay

@@ -10,11 +10,9 @@ namespace decay {
 
 using fw::TEXTE_NOMBRE;
 
-bool LudoreForm::FileValues::next(double& x) { return stream_.VALEUR_SUIVANTE(x); }
-
 void LudoreForm::SOUS_COMPTAGE() {
   const int t = I_I * CYCLE_I + K_I;
-  const SubCount s = decay::SOUS_COMPTAGE(values_, rates.TEMPS_S, rates.TAUX_S[std::size_t(t)], [this] {
+  const SubCount s = decay::SOUS_COMPTAGE(dataStream(), rates.TEMPS_S, rates.TAUX_S[std::size_t(t)], [this] {
     tk::doEvents();
     return COMPTAGE_I != 0;
   });

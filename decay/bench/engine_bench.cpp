@@ -11,15 +11,6 @@ namespace {
 
 constexpr long kValues = 514'250;
 
-class StreamValues : public decay::Values {
- public:
-  explicit StreamValues(fw::DataStream& s) : s_(s) {}
-  bool next(double& x) override { return s_.VALEUR_SUIVANTE(x); }
-
- private:
-  fw::DataStream& s_;
-};
-
 // The search, with its checks over the whole file (a million values).
 void SearchingTheDataFile(benchmark::State& state) {
   for (auto _ : state) {
@@ -62,11 +53,10 @@ void SubCountsOfTheHeaviestSeries(benchmark::State& state) {
       return;
     }
     state.ResumeTiming();
-    StreamValues source(stream);
     values = 0;
     std::int64_t counts = 0;
     auto tenth = [&](int t) {
-      const decay::SubCount s = decay::SOUS_COMPTAGE(source, rates.TEMPS_S, rates.TAUX_S[std::size_t(t)], [] { return true; });
+      const decay::SubCount s = decay::SOUS_COMPTAGE(stream, rates.TEMPS_S, rates.TAUX_S[std::size_t(t)], [] { return true; });
       values += s.values;
       counts += s.COMPTAGE_L;
     };

@@ -78,10 +78,12 @@ TEST(RateTables, TheSilverPairKeepsTheHalfLifeBeforeIt) {
 
 // ---- the sub-count ------------------------------------------------------------------
 
-class Fixed : public Values {
+// A data file in memory, rewinding at its end; lost after lostAfter reads.
+class Fixed : public fw::StreamSource {
  public:
   explicit Fixed(std::vector<double> v) : v_(std::move(v)) {}
-  bool next(double& x) override {
+  bool nextText(std::string&) override { return false; }
+  bool VALEUR_SUIVANTE(double& x) override {
     if (v_.empty() || lostAfter == 0) return false;
     if (lostAfter > 0) --lostAfter;
     x = v_[pos_];
