@@ -67,3 +67,12 @@ function(x11_test name target screen)
   add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 ${w}x${h}x24" $<TARGET_FILE:${target}> -platform xcb)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK xvfb TIMEOUT 300)
 endfunction()
+
+# wm_test(NAME TARGET SCREEN): runs a test program on an X screen of its own
+# (Xvfb) under a window manager (icewm), both started and stopped by the
+# test; skipped (77) when they are missing.
+set(WITH_WINDOW_MANAGER ${CMAKE_CURRENT_LIST_DIR}/../toolkit/tests/support/with_window_manager.sh)
+function(wm_test name target screen)
+  add_test(NAME ${name} COMMAND bash ${WITH_WINDOW_MANAGER} ${screen} $<TARGET_FILE:${target}> -platform xcb)
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 120)
+endfunction()

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev
       libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation
-      xvfb xauth locales
+      xvfb xauth locales icewm xdotool x11-utils
       libpulse-dev pulseaudio pulseaudio-utils sox)
 # libpulse-dev: the beep's client library (libpulse0 at run time); the sound
 # server, its tools and sox serve the test that records a beep.

@@ -81,6 +81,7 @@ void ProgramForm::BANDEAU_TITRE(const BandSettings& s) {
 
   programImage = new tk::Image(Picture1, s.pictureName);
   programImage->setPicture(s.pictureResource);
+  setIconPicture(s.pictureResource);
   programImage->setBorder(s.pictureBorder);
   const double ph = 0.8 * H;
   programImage->setGeometryTwips(ph / 10, (H - ph) / 2, ph, ph);

@@ -69,6 +69,7 @@ class Control : public Base {
     syncGeometry();
     width_ = w < 0 ? 0 : w;
     height_ = h < 0 ? 0 : h;
+    fitSize(width_, height_);
     apply();
   }
   void setGeometryTwips(double l, double t, double w, double h) {
@@ -77,6 +78,7 @@ class Control : public Base {
     top_ = t;
     width_ = w < 0 ? 0 : w;
     height_ = h < 0 ? 0 : h;
+    fitSize(width_, height_);
     apply();
   }
 
@@ -91,18 +93,27 @@ class Control : public Base {
  protected:
   // A control whose size waits on a measurement takes it here.
   virtual void syncGeometry() const {}
+  // A control whose size snaps (a list's whole rows) adjusts the size asked.
+  virtual void fitSize(double& w, double& h) {
+    (void)w;
+    (void)h;
+  }
 
   void mouseMoveEvent(QMouseEvent* e) override {
     e->accept();
     if (onMouseMove) onMouseMove(mouseData(e, false));
   }
+  // Only the left button acts: the others' presses and releases are taken
+  // and do nothing.
   void mousePressEvent(QMouseEvent* e) override {
     e->accept();
+    if (e->button() != Qt::LeftButton) return;
     pressed_ = true;
     if (onMouseDown) onMouseDown(mouseData(e, true));
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     e->accept();
+    if (e->button() != Qt::LeftButton) return;
     const bool click = pressed_ && this->rect().contains(e->position().toPoint());
     pressed_ = false;
     if (onMouseUp) onMouseUp(mouseData(e, true));
@@ -111,7 +122,7 @@ class Control : public Base {
   // The second press of a double-click is no new press and makes no click.
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     e->accept();
-    pressed_ = false;
+    if (e->button() == Qt::LeftButton) pressed_ = false;
   }
   // A disabled control takes its mouse events and does nothing with them:
   // they reach neither its handlers nor its parent.

@@ -176,6 +176,18 @@ void Surface::box(double x1, double y1, double x2, double y2, const QColor& c, b
   dirty(r);
 }
 
+void Surface::box(double x1, double y1, double x2, double y2, const QColor& outline, const QColor& fill) {
+  QPainter& p = painter();
+  const QRectF r = QRectF(QPointF(std::floor(px(x1)), std::floor(px(y1))),
+                          QPointF(std::floor(px(x2)), std::floor(px(y2)))).normalized();
+  // The pixels of a filled box, then those of an outlined one over them.
+  p.fillRect(QRectF(r.left(), r.top(), r.width() + 1, r.height() + 1), fill);
+  p.setPen(QPen(outline, drawWidth_));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r);
+  dirty(r);
+}
+
 void Surface::point(double x, double y, const QColor& c) {
   QPainter& p = painter();
   const QPointF a(std::floor(px(x)), std::floor(px(y)));
@@ -206,6 +218,14 @@ void Surface::setFont(const QString& family, double points, bool bold) { font_ =
 
 double Surface::textWidth(const QString& text) const { return tk::textWidth(font_, text); }
 double Surface::textHeight() const { return tk::textHeight(font_); }
+
+double Surface::averageCharWidth() const { return QFontMetrics(font_).averageCharWidth() * kTwipsPerPixel; }
+
+void Surface::printTab(int column) {
+  const double x = (column < 1 ? 0 : column - 1) * averageCharWidth();
+  if (currentX > x) currentY += textHeight();
+  currentX = x;
+}
 
 void Surface::print(const QString& text) { printText(text, true); }
 void Surface::printOn(const QString& text) { printText(text, false); }
@@ -242,6 +262,17 @@ void Surface::refresh() {
   if (!screenImg_.isNull() && !screenEmpty_) screenImg_.fill(Qt::transparent);
   screenEmpty_ = true;
   owner_->update();
+}
+
+void Surface::uncover(const QRect& area) {
+  if (screenEmpty_) return;
+  endPainter();
+  if (screenImg_.isNull()) return;
+  QPainter p(&screenImg_);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(area, Qt::transparent);
+  p.end();
+  owner_->update(area);
 }
 
 // Painted rectangle by rectangle, so that each copy stays small: Qt copies

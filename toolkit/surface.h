@@ -34,6 +34,12 @@ class Surface {
 
   void line(double x1, double y1, double x2, double y2, const QColor& c);
   void box(double x1, double y1, double x2, double y2, const QColor& c, bool filled);
+  // Filled with one colour and outlined with another.
+  void box(double x1, double y1, double x2, double y2, const QColor& outline, const QColor& fill);
+  // A named colour is a colour here, not the flag of the overload above.
+  void box(double x1, double y1, double x2, double y2, const QColor& outline, Qt::GlobalColor fill) {
+    box(x1, y1, x2, y2, outline, QColor(fill));
+  }
   void point(double x, double y, const QColor& c);
   void circle(double x, double y, double radius, const QColor& c, std::optional<QColor> fill = {});
 
@@ -43,6 +49,11 @@ class Surface {
   const QFont& font() const { return font_; }
   void print(const QString& text);    // the position moves to the next line
   void printOn(const QString& text);  // the position stays after the text
+  // Moves the print position to column n (from 1) of its line, columns
+  // being the print font's average character width; onto the next line when
+  // the position is already past that column.
+  void printTab(int column);
+  double averageCharWidth() const;  // twips
   double textWidth(const QString& text) const;
   // The pixel row or column a twips position falls in.
   static int pixelOf(double twips);
@@ -50,6 +61,9 @@ class Surface {
 
   void clear();    // both layers to the back colour / transparent, position 0,0
   void refresh();  // empties the screen-only layer
+  // Empties the screen-only layer in an area (pixels) that a box or a list
+  // covered: the kept picture shows there again.
+  void uncover(const QRect& area);
 
   void paint(QPainter& p, const QRegion& area);  // called by the owner's paint
   void ensureSize(const QSize& px);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "control.h"
+#include "widgets.h"
 
 namespace tk {
 
@@ -30,26 +31,48 @@ std::vector<std::pair<int, std::function<void()>>>& exitHooks() {
   return hooks;
 }
 
-// Eats mouse and key input while discardPendingInput() drains the queue.
+// Eats mouse and key input while discardPendingInput() drains the queue. It
+// works on the input as it reaches a window, before the window hands it to a
+// control, and follows the buttons: a release whose press reached the window
+// passes, so the control that took the press hears of its end; a release
+// whose press was eaten is eaten too, even after the drain.
 class InputEater : public QObject {
  public:
   bool active = false;
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (active) {
-      switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-          return true;
-        default:
-          break;
-      }
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+        if (o->isWindowType()) return eat(e);
+        break;
+      default:
+        break;
     }
-    return QObject::eventFilter(o, e);
+    return false;
   }
+
+ private:
+  bool eat(QEvent* e) {
+    const auto type = e->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return active;
+    const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
+    if (type == QEvent::MouseButtonPress) {
+      if (active) {
+        eaten_ |= b;
+        return true;
+      }
+      eaten_ &= ~b;
+      return false;
+    }
+    const bool wasEaten = eaten_ & b;
+    eaten_ &= ~b;
+    return wasEaten;
+  }
+  Qt::MouseButtons eaten_;
 };
 
 InputEater* eater() {
@@ -110,26 +133,39 @@ void waitSeconds(double seconds) {
   if (!(seconds > 0)) return;
   if (seconds > 86400) seconds = 86400;
   using clock = std::chrono::steady_clock;
-  const auto end = clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
-  while (clock::now() < end) {
+  waitUntil(clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+void waitUntil(std::chrono::steady_clock::time_point deadline) {
+  using clock = std::chrono::steady_clock;
+  while (clock::now() < deadline) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const auto left = end - clock::now();
+    const auto left = deadline - clock::now();
     const auto slice = std::chrono::milliseconds(1);
     std::this_thread::sleep_for(left < slice ? left : slice);
   }
 }
 
+// On the windows, not for the whole application: an application-wide pointer
+// would hide the arrow of the controls that keep it.
 void setBusyPointer(bool on) {
   if (on == busy) return;
   busy = on;
-  if (on) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  } else {
-    QApplication::restoreOverrideCursor();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!qobject_cast<Form*>(w)) continue;
+    if (on) {
+      w->setCursor(Qt::WaitCursor);
+    } else {
+      w->unsetCursor();
+    }
   }
 }
 
 bool busyPointer() { return busy; }
+
+void keepArrowPointer(QWidget* control) {
+  if (control) control->setCursor(Qt::ArrowCursor);
+}
 
 bool startProgram(const QString& path, const QString& workingFolder) {
   const QFileInfo info(path);

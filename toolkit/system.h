@@ -2,9 +2,11 @@
 // Process-wide services: start-up, the clock seam, waits, events, pointer,
 // beep, starting another program and ending this one.
 #include <QString>
+#include <chrono>
 #include <functional>
 
 #include "sound.h"  // beep()
+class QWidget;
 
 namespace tk {
 
@@ -20,14 +22,20 @@ void setClockSource(std::function<double()> source);  // empty restores the real
 void doEvents();
 // Drop the input that queued while a step ran without letting events run, so a
 // click made then never lands on a control that appears only after the step.
+// The release of a press that was delivered is never dropped: its control
+// would keep the pointer as if the button were still down.
 void discardPendingInput();
 // Waits on a monotonic clock, sleeping in slices of about 1 ms and letting
 // non-input events run, so the window keeps painting.
 void waitSeconds(double seconds);
+void waitUntil(std::chrono::steady_clock::time_point deadline);
 
-// Arrow or hourglass for the whole application.
+// Arrow or hourglass on the program's windows. A control made to keep the
+// arrow shows it over the hourglass (a stop label, a choice offered during a
+// run).
 void setBusyPointer(bool busy);
 bool busyPointer();
+void keepArrowPointer(QWidget* control);
 
 // Starts another program with no shell; false when it cannot be started.
 bool startProgram(const QString& path, const QString& workingFolder);

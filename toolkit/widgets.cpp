@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QIcon>
+#include <QIconEngine>
 #include <QLayout>
 #include <QStyledItemDelegate>
 #include <QPainter>
@@ -33,6 +35,15 @@ class FixedLayout : public QLayout {
   void invalidate() override {}
 };
 
+// A box or a list no longer covers the area it had: the screen-only drawing
+// of its parent there is lost.
+void uncovered(const QWidget* w, const QRect& area) {
+  if (Surface* s = PictureBox::surfaceOf(w->parentWidget())) s->uncover(area);
+}
+
+// Hidden by the program (not with its parent, nor by the window system).
+bool hiddenByProgram(const QWidget* w, const QHideEvent* e) { return !e->spontaneous() && w->isHidden(); }
+
 }  // namespace
 
 // ---- PictureBox --------------------------------------------------------
@@ -50,7 +61,24 @@ void PictureBox::setBorder(bool thin) {
   update();
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) { surface_.ensureSize(size()); }
+Surface* PictureBox::surfaceOf(QWidget* w) {
+  if (auto* box = qobject_cast<PictureBox*>(w)) return &box->surface();
+  if (auto* form = qobject_cast<Form*>(w)) return &form->surface();
+  return nullptr;
+}
+
+void PictureBox::resizeEvent(QResizeEvent* e) {
+  surface_.ensureSize(size());
+  if (isVisible()) uncovered(this, QRect(pos(), e->oldSize()));
+}
+
+void PictureBox::moveEvent(QMoveEvent* e) {
+  if (isVisible()) uncovered(this, QRect(e->oldPos(), size()));
+}
+
+void PictureBox::hideEvent(QHideEvent* e) {
+  if (hiddenByProgram(this, e)) uncovered(this, geometry());
+}
 
 void PictureBox::paintEvent(QPaintEvent* e) {
   QPainter p(this);
@@ -134,6 +162,29 @@ class RowDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
+namespace {
+
+// Only the left button acts on a list, its scroll bar too: no context menu,
+// no jump to the middle-clicked place.
+class LeftButtonOnly : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return true;
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(o, e);
+  }
+};
+
+}  // namespace
+
 ListBox::ListBox(QWidget* parent, const QString& name) : Control<QListWidget>(parent, name) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -145,6 +196,8 @@ ListBox::ListBox(QWidget* parent, const QString& name) : Control<QListWidget>(pa
   setItemDelegate(new RowDelegate(this));
   setTextElideMode(Qt::ElideNone);
   viewport()->setMouseTracking(true);
+  verticalScrollBar()->setContextMenuPolicy(Qt::PreventContextMenu);
+  verticalScrollBar()->installEventFilter(new LeftButtonOnly(this));
   setColors(Qt::black, QColor(0xE0, 0xE0, 0xE0));
   applyFont();
   raise();
@@ -152,8 +205,7 @@ ListBox::ListBox(QWidget* parent, const QString& name) : Control<QListWidget>(pa
 
 void ListBox::addItem(const QString& text) {
   auto* item = new QListWidgetItem(text, this);
-  const QFontMetricsF fm(font());
-  item->setSizeHint(QSize(10, int(std::ceil(fm.height()))));
+  item->setSizeHint(QSize(10, rowPixels()));
 }
 
 QString ListBox::itemText(int row) const {
@@ -182,12 +234,27 @@ void ListBox::setFontName(const QString& name) {
 
 void ListBox::applyFont() {
   setFont(makeFont(fontName_, fontSize_, false));
-  const QFontMetricsF fm(font());
-  for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(10, int(std::ceil(fm.height()))));
+  const int row = rowPixels();
+  for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(10, row));
+  // The height asked for stays, in whole rows of the new font.
+  resize(width(), askedHeight_);
 }
 
-double ListBox::rowHeight() const {
-  return (std::ceil(QFontMetricsF(font()).height()) + 2 * frameWidth()) * kTwipsPerPixel;
+int ListBox::rowPixels() const { return int(std::ceil(QFontMetricsF(font()).height())); }
+
+double ListBox::rowHeight() const { return (rowPixels() + 2 * frameWidth()) * kTwipsPerPixel; }
+
+// A height of k row heights shows k rows: a row height counts the frame, which
+// the list has once, so k rows and one frame are what is left of it. Without
+// this a list of k rows would show k rows and 2 (k - 1) frame widths more.
+void ListBox::fitSize(double&, double& h) {
+  // A height unchanged since the last fit (a new width, a move) is the one asked.
+  if (h == shownHeight_) h = askedHeight_;
+  askedHeight_ = h;
+  const int rows = int(std::floor(h / rowHeight() + 1e-9));
+  rowsShown_ = rows < 1 ? 1 : rows;
+  h = (rowsShown_ * rowPixels() + 2 * frameWidth()) * kTwipsPerPixel;
+  shownHeight_ = h;
 }
 
 void ListBox::setColors(const QColor& fore, const QColor& back) {
@@ -202,6 +269,7 @@ void ListBox::setColors(const QColor& fore, const QColor& back) {
 
 void ListBox::mousePressEvent(QMouseEvent* e) {
   e->accept();
+  if (e->button() != Qt::LeftButton) return;
   // The scroll area hands on its viewport's events in the viewport's coordinates.
   const QModelIndex idx = indexAt(e->position().toPoint());
   if (idx.isValid()) setCurrentRow(idx.row());
@@ -211,12 +279,28 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e) {
   e->accept();
+  if (e->button() != Qt::LeftButton) return;
   if (onMouseUp) onMouseUp(mouseData(e, true));
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent* e) {
   e->accept();
   if (onMouseMove) onMouseMove(mouseData(e, false));
+}
+
+void ListBox::resizeEvent(QResizeEvent* e) {
+  Control<QListWidget>::resizeEvent(e);
+  if (isVisible()) uncovered(this, QRect(pos(), e->oldSize()));
+}
+
+void ListBox::moveEvent(QMoveEvent* e) {
+  Control<QListWidget>::moveEvent(e);
+  if (isVisible()) uncovered(this, QRect(e->oldPos(), size()));
+}
+
+void ListBox::hideEvent(QHideEvent* e) {
+  Control<QListWidget>::hideEvent(e);
+  if (hiddenByProgram(this, e)) uncovered(this, geometry());
 }
 
 // ---- Form --------------------------------------------------------------
@@ -227,10 +311,18 @@ constexpr int kPaintIntervalMs = 15;
 
 Form::Form(const QString& name) : Control<QWidget>(nullptr, name), surface_(this) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // Full screen at the screen's size: a window of the screen's size under a
+  // window manager would lose the height of its title bar, and could be
+  // resized. show() shows it so.
+  if (const QScreen* s = QGuiApplication::primaryScreen()) setFixedSize(s->size());
+  setWindowState(Qt::WindowFullScreen);
   setAttribute(Qt::WA_OpaquePaintEvent);
   new FixedLayout(this);
   paintTimer_.setSingleShot(true);
   paintTimer_.setInterval(kPaintIntervalMs);
+  placeTimer_.setSingleShot(true);
+  placeTimer_.setInterval(100);
+  connect(&placeTimer_, &QTimer::timeout, this, [this] { checkPlace(); });
   connect(&paintTimer_, &QTimer::timeout, this, [this] { flush(); });
 }
 
@@ -245,6 +337,84 @@ double Form::screenHeight() {
 }
 
 void Form::setBackColor(const QColor& c) { surface_.setBackColor(c); }
+
+namespace {
+
+// An embedded SVG picture drawn at the size asked, when it is asked: the
+// window's start pays nothing for it.
+class PictureIconEngine : public QIconEngine {
+ public:
+  explicit PictureIconEngine(const QString& resource) : resource_(resource) {}
+  QIconEngine* clone() const override { return new PictureIconEngine(resource_); }
+  bool isNull() override { return !renderer().isValid(); }
+  void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    p->setRenderHint(QPainter::Antialiasing);
+    renderer().render(p, rect);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    paint(&p, img.rect(), mode, state);
+    p.end();
+    return QPixmap::fromImage(img);
+  }
+  // The sizes a task bar or a window switcher asks for.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+  }
+
+ private:
+  QSvgRenderer& renderer() {
+    if (!svg_) svg_ = std::make_unique<QSvgRenderer>(resource_);
+    return *svg_;
+  }
+  QString resource_;
+  std::unique_ptr<QSvgRenderer> svg_;
+};
+
+}  // namespace
+
+void Form::setIconPicture(const QString& resource) {
+  if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+    setWindowIcon(QIcon(new PictureIconEngine(resource)));
+  } else {
+    setWindowIcon(resource.isEmpty() ? QIcon() : QIcon(resource));
+  }
+}
+
+// The window stays full screen at 0,0: when the window manager takes it out
+// of full screen (a key, a menu) or moves it (its keyboard move works on a
+// full-screen window too), it goes back. Minimising is the window manager's.
+void Form::changeEvent(QEvent* e) {
+  Control<QWidget>::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) backToFullScreen();
+}
+
+void Form::moveEvent(QMoveEvent* e) {
+  Control<QWidget>::moveEvent(e);
+  backToFullScreen();
+}
+
+// Judged once the window manager's steps have stopped coming.
+void Form::backToFullScreen() { placeTimer_.start(); }
+
+void Form::checkPlace() {
+  const QScreen* s = screen();
+  if (!isVisible() || (windowState() & Qt::WindowMinimized) || !s) return;
+  if ((windowState() & Qt::WindowFullScreen) && geometry().topLeft() == s->geometry().topLeft()) {
+    tries_ = 0;
+    return;
+  }
+  // A window manager that keeps refusing is not fought for ever.
+  if (++tries_ > 3) return;
+  if (windowState() & Qt::WindowFullScreen) {
+    // Moved while full screen: a full-screen window takes no move, it is
+    // placed again by leaving full screen and coming back.
+    setWindowState(Qt::WindowNoState);
+  }
+  setWindowState(Qt::WindowFullScreen);
+}
 
 void Form::placeFullScreen() {
   setGeometryTwips(0, 0, screenWidth(), screenHeight());

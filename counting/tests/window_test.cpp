@@ -418,8 +418,9 @@ TEST_F(TalvekTest, LayoutOfTheMenuRowAndResults) {
   EXPECT_DOUBLE_EQ(f->Label34->left(), f->LANCER->width());
   EXPECT_DOUBLE_EQ(f->Label31->top(), B + 3 * f->Label31->height());
   EXPECT_EQ(f->LANCER_N->listCount(), 17);
-  EXPECT_DOUBLE_EQ(f->LANCER_N->height(), 9 * f->LANCER_N->rowHeight());
-  EXPECT_DOUBLE_EQ(f->ACTIV->height(), 6 * f->ACTIV->rowHeight());
+  // Nine and six whole rows, nothing more.
+  EXPECT_DOUBLE_EQ(user::rowsSeen(f->LANCER_N), 9);
+  EXPECT_DOUBLE_EQ(user::rowsSeen(f->ACTIV), 6);
   // The equals signs of the rate and of the mean stand one above the other.
   const QFont& font = f->N1MOYEN->font();
   EXPECT_NEAR(f->N1MOYEN->left() + tk::textWidth(font, " Nmoyen ="),
@@ -490,6 +491,24 @@ TEST_F(TalvekTest, BarsReachTheScreenWhole) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The lists are their rows and nothing more: a click on the last line of
+// pixels above the frame of the information list is a click on its last row,
+// which opens the notice page. In a strip under the rows it would close the
+// list and leave its caption, and with it the readout off.
+TEST_F(TalvekTest, TheLastPixelsOfAListAreItsLastRow) {
+  open();
+  user::hover(f->INFORMATION);
+  ASSERT_TRUE(f->INFOS->isVisible());
+  const QPoint bottom = f->INFOS->viewport()->mapTo(f->INFOS, QPoint(5, f->INFOS->viewport()->height() - 1));
+  user::click(f->INFOS, bottom);
+  EXPECT_TRUE(f->Picture2->isVisible());
+  EXPECT_EQ(f->pageLabel(2)->caption(), "Logiciel : TALVEK_11");
 }
 
 }  // namespace

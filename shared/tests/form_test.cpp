@@ -291,12 +291,14 @@ TEST_F(FormTest, BusyModeHidesTheMenuRowUnderTheHourglass) {
   f.busyControls = {f.LANCER, f.INFORMATION, f.FIN};
   f.CACHE_MENUS();
   EXPECT_TRUE(tk::busyPointer());
-  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  // The hourglass is the window's, not the whole application's.
+  EXPECT_EQ(f.cursor().shape(), Qt::WaitCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(f.LANCER->isVisible());
   EXPECT_FALSE(f.FIN->isVisible());
   f.MONTRE_MENUS();
   EXPECT_FALSE(tk::busyPointer());
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(f.cursor().shape(), Qt::ArrowCursor);
   EXPECT_TRUE(f.LANCER->isVisible());
   EXPECT_TRUE(f.FIN->isVisible());
 }

@@ -1,5 +1,8 @@
 // The histogram view with its arrows and scales, the comparison view and the
 // pointer readout, driven through the window.
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "window_fixture.h"
 
 namespace mobrin::testing {
@@ -222,6 +225,25 @@ TEST_F(Readout, TheClassUnderThePointerIsReadAndHighlighted) {
   user::moveTo(&f, px(classX(2), f.EQM2_N->top()));
   EXPECT_FALSE(f.EFF_EXP->visible());
   EXPECT_EQ(shown().pixelColor(int(classX(2) / 15), int(barTop / 15)), kBlue);
+}
+
+// The highlight is screen-only drawing: a page that opens and closes over it
+// leaves the kept bar, in colour 9, on the screen.
+TEST_F(Readout, APageOverTheHighlightLeavesTheKeptBar) {
+  MobrinForm& f = openTen();
+  user::moveTo(&f, px(classX(2), inBand()));
+  const QPoint bar(int(classX(2) / 15), int((f.POSAXE_I - 15) / 15));
+  ASSERT_EQ(shown().pixelColor(bar), kMagenta);
+  // Straight to the heading, as a quick pointer goes: the window hears no move.
+  user::hover(f.INFORMATIONS);
+  user::clickRow(f.INFOS, 0);
+  ASSERT_TRUE(f.Picture2->isVisible());
+  user::click(f.pageLabel(2));
+  ASSERT_FALSE(f.Picture2->isVisible());
+  EXPECT_EQ(shown().pixelColor(bar), kBlue);
+  f.flush();
+  user::settle(30);
+  EXPECT_EQ(QGuiApplication::primaryScreen()->grabWindow(f.winId()).toImage().pixelColor(bar), kBlue);
 }
 
 TEST_F(Readout, HalfWayBetweenTwoClassesReadsTheEvenNeighbour) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -33,13 +34,13 @@ void moveTo(QWidget* window, QPoint pos) {
 
 void hover(const QWidget* w, QPoint offset) { moveTo(w->window(), at(w, offset)); }
 
-void clickAt(QWidget* window, QPoint pos) {
+void clickAt(QWidget* window, QPoint pos, Qt::MouseButton button) {
   moveExactly(window, pos);
-  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
+  QTest::mouseClick(window->windowHandle(), button, {}, pos);
   QApplication::processEvents();
 }
 
-void click(const QWidget* w, QPoint offset) { clickAt(w->window(), at(w, offset)); }
+void click(const QWidget* w, QPoint offset, Qt::MouseButton button) { clickAt(w->window(), at(w, offset), button); }
 
 void press(const QWidget* w, QPoint offset) {
   QWidget* win = w->window();
@@ -50,10 +51,34 @@ void press(const QWidget* w, QPoint offset) {
   QApplication::processEvents();
 }
 
-void clickRow(const tk::ListBox* list, int row) {
+QPoint rowPoint(const tk::ListBox* list, int row) {
   const QRect r = list->visualItemRect(list->item(row));
-  const QPoint inList = list->viewport()->mapTo(list, r.center());
-  click(list, inList);
+  return list->viewport()->mapTo(list, r.center());
+}
+
+void clickRow(const tk::ListBox* list, int row, Qt::MouseButton button) { click(list, rowPoint(list, row), button); }
+
+void quickClick(const QWidget* w, QPoint offset) {
+  QWidget* win = w->window();
+  const QPoint pos = at(w, offset);
+  moveExactly(win, pos);
+  // Both wait in the queue, as a real server sends them; the release is still
+  // waiting when the press's handler lets events run.
+  QWindow* handle = win->windowHandle();
+  const QPointF global = handle->mapToGlobal(QPointF(pos));
+  QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonPress, QPointF(pos), global, Qt::LeftButton,
+                                                      Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(pos), global,
+                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  QApplication::processEvents();
+}
+
+void quickClickRow(const tk::ListBox* list, int row) { quickClick(list, rowPoint(list, row)); }
+
+double rowsSeen(const tk::ListBox* list) {
+  if (list->count() == 0) return 0;
+  // Inside the frame, shown or not.
+  return double(list->contentsRect().height()) / list->sizeHintForRow(0);
 }
 
 void settle(int ms) {
