@@ -106,7 +106,7 @@ void LudoreForm::layoutMenuRow() {
   Label35 = stopLabel(QStringLiteral("Label35"), QStringLiteral(" Arrêter "), F, true);
   Label35->move(rightOf(LANCER2), LANCER2->top());
   Label35->onMouseDown = [this](const tk::MouseData&) { Label35_MouseDown(); };
-  pending::keepArrowPointer(Label35);
+  tk::keepArrowPointer(Label35);
 }
 
 void LudoreForm::layoutLists() {

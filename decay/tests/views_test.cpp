@@ -58,7 +58,9 @@ TEST_F(WindowTest, StartUpLayout) {
   EXPECT_EQ(caption(f->Label35), " Arrêter ");
   // Lists as wide as their measuring text, as high as their rows.
   EXPECT_DOUBLE_EQ(f->NOMBRE_2->width(), tk::textWidth(f->FIN->font(), "  55 s   "));
-  EXPECT_DOUBLE_EQ(f->NOMBRE_2->height(), 5 * f->NOMBRE_2->rowHeight());
+  EXPECT_EQ(f->NOMBRE_2->rowsShown(), 5);
+  EXPECT_EQ(f->RADIOELEMENT->rowsShown(), 5);
+  EXPECT_EQ(f->INFOS->rowsShown(), 3);
   EXPECT_DOUBLE_EQ(f->Label32->width(), f->RADIOELEMENT->width());
   EXPECT_DOUBLE_EQ(f->Label31->width(), f->INFOS->width());
   EXPECT_LE(f->INFOS->left() + f->INFOS->width(), tk::Form::screenWidth());
