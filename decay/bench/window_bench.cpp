@@ -98,14 +98,20 @@ void StopLabelEndsAnAcceleratedSeries(benchmark::State& state) {
       state.SkipWithError("the window was not shown");
       return;
     }
+    // Pressed in the third counting, as soon as it has begun.
     Clock::time_point pressed{};
-    QTimer::singleShot(60, f.get(), [&] {
+    auto* poll = new QTimer(f.get());
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+      if (f->COMPTAGE_I != 1 || f->I_I != 2 || f->K_I < 2) return;
+      poll->stop();
       pressed = Clock::now();
       user::press(f->Label35);
     });
+    poll->start();
     user::click(f->LANCER2);
     const double s = seconds(Clock::now() - pressed);
-    if (pressed == Clock::time_point{} || f->RESULTAT_L[9].count != 0) state.SkipWithError("the press came too late");
+    if (pressed == Clock::time_point{} || f->RESULTAT_L[2].count != 0) state.SkipWithError("the press came too late");
     state.SetIterationTime(s);
     worst = std::max(worst, s);
     total += s;
