@@ -159,7 +159,28 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& c) 
   p.setPen(QPen(c, drawWidth_, Qt::SolidLine, Qt::FlatCap));
   const QPointF a(ax, ay), b(bx, by);
   p.drawLine(a, b);
-  dirty(QRectF(a, b).normalized());
+  dirtyAlong(a, b);
+}
+
+// A long slanted line is reported piece by piece: its bounding rectangle can
+// be a quarter of the window (a track from the centre to a corner), and
+// painting that at every step costs more than the step. The pieces are handed
+// on as they are and not added to sent_, which stays an area the owner was
+// told of whole.
+void Surface::dirtyAlong(QPointF a, QPointF b) {
+  constexpr double kPiece = 32;  // pixels along the line's longer extent
+  const double extent = std::max(std::fabs(b.x() - a.x()), std::fabs(b.y() - a.y()));
+  if (extent <= 2 * kPiece) {
+    dirty(QRectF(a, b).normalized());
+    return;
+  }
+  const double g = drawWidth_ + 1;
+  const int n = static_cast<int>(std::ceil(extent / kPiece));
+  for (int i = 0; i < n; ++i) {
+    const QPointF p0 = a + (b - a) * (double(i) / n), p1 = a + (b - a) * (double(i + 1) / n);
+    const QRect piece = QRectF(p0, p1).normalized().adjusted(-g, -g, g, g).toAlignedRect();
+    if (!sent_.contains(piece)) owner_->update(piece);
+  }
 }
 
 void Surface::box(double x1, double y1, double x2, double y2, const QColor& c, bool filled) {
@@ -219,7 +240,19 @@ void Surface::setFont(const QString& family, double points, bool bold) { font_ =
 double Surface::textWidth(const QString& text) const { return tk::textWidth(font_, text); }
 double Surface::textHeight() const { return tk::textHeight(font_); }
 
-double Surface::averageCharWidth() const { return QFontMetrics(font_).averageCharWidth() * kTwipsPerPixel; }
+// The average width as the original platform gives it, in whole pixels: the
+// mean of the lowercase letters and the space, weighted by their frequency in
+// text. The font's own figure (OS/2 xAvgCharWidth) is, for Liberation's faces,
+// a mean over every glyph, a quarter wider, and tabbed tables would overrun.
+double Surface::averageCharWidth() const {
+  static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                       56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
+  const QFontMetricsF fm(font_);
+  double sum = 0;
+  for (int i = 0; i < 26; ++i) sum += kWeights[i] * fm.horizontalAdvance(QChar(u'a' + i));
+  sum += kWeights[26] * fm.horizontalAdvance(QChar(u' '));
+  return std::nearbyint(sum / 1000) * kTwipsPerPixel;
+}
 
 void Surface::printTab(int column) {
   const double x = (column < 1 ? 0 : column - 1) * averageCharWidth();

@@ -81,6 +81,7 @@ class Surface {
   void endPainter();
   void flushBand();
   void dirty(const QRectF& pixels);
+  void dirtyAlong(QPointF a, QPointF b);
   void printText(const QString& text, bool newline);
 
   QWidget* owner_;

@@ -1,5 +1,6 @@
 #include "system.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -144,6 +145,10 @@ void waitUntil(std::chrono::steady_clock::time_point deadline) {
     const auto slice = std::chrono::milliseconds(1);
     std::this_thread::sleep_for(left < slice ? left : slice);
   }
+  // Under X the input held back during the wait stays queued until the event
+  // dispatcher is woken: wake it, so the next event run hands the input on
+  // (a press on the stop label made during a pause).
+  if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
 
 // On the windows, not for the whole application: an application-wide pointer

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "sound.h"  // beep()
+
 class QWidget;
 
 namespace tk {

@@ -127,6 +127,45 @@ TEST_F(DrawingTest, ABoxOutlinedInOneColourAndFilledWithAnother) {
   for (const Pixel& p : pixels) EXPECT_EQ(img.pixelColor(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 
+// A long slanted line (a track from the centre to a corner) makes the window
+// paint a band along it, not its whole bounding rectangle, and every one of
+// its pixels reaches the screen.
+TEST_F(DrawingTest, ASlantedLinePaintsABandAlongItself) {
+  struct Painted : QObject {
+    QRegion area;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } painted;
+  form.flush();
+  user::settle(30);
+  form.installEventFilter(&painted);
+  tk::Surface& s = form.surface();
+  s.setKeptDrawing(false);
+  const double W = tk::Form::screenWidth(), H = tk::Form::screenHeight();
+  s.line(W / 2, H / 2, W - 15, H - 15, kScreen);
+  s.setKeptDrawing(true);
+  form.flush();
+  user::settle(20);
+  form.removeEventFilter(&painted);
+  const QRect bounds(QPoint(int(W / 30), int(H / 30)), QPoint(int(W / 15) - 1, int(H / 15) - 1));
+  long long paintedPixels = 0;
+  for (const QRect& r : painted.area) paintedPixels += (long long)r.width() * r.height();
+  EXPECT_LT(paintedPixels, (long long)bounds.width() * bounds.height() / 4);
+  const QImage screen = QGuiApplication::primaryScreen()->grabWindow(form.winId()).toImage();
+  const QImage drawn = s.screenImage();
+  int linePixels = 0;
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    for (int x = bounds.left(); x <= bounds.right(); ++x) {
+      if (drawn.pixelColor(x, y).alpha() == 0) continue;
+      ++linePixels;
+      EXPECT_EQ(screen.pixelColor(x, y), kScreen) << x << "," << y;
+    }
+  }
+  EXPECT_GT(linePixels, bounds.width() / 2);
+}
+
 // Tab(n): column n of the line, from 1, in the font's average character width;
 // onto the next line when the print position is already past it.
 TEST_F(DrawingTest, PrintingAtATabColumn) {

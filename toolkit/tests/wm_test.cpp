@@ -1,6 +1,9 @@
 // The layer's window on a real X server under a window manager.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "tk.h"
 #include "window_manager.h"
 
@@ -29,6 +32,28 @@ TEST(WindowManager, TheScreensBottomRowsShowTheWindowsBottomRows) {
   ASSERT_TRUE(form.rect().contains(bottom));
   wm::expectShownWhole(&form, bottom);
   EXPECT_EQ(wm::screenImage().pixelColor(screen.width() / 2, screen.bottom()), tk::paletteColor(12));
+}
+
+// A press made while the program waits is not taken during the wait, but at
+// the next event run after it, with no other X event needed to bring it.
+TEST(WindowManager, APressMadeDuringAWaitIsTakenAtTheNextEventRun) {
+  tk::Form form("Form1");
+  auto* stop = new tk::Label(&form, "Label33");
+  stop->setCaption("  Arrêter  ");
+  stop->setGeometryTwips(1500, 1500, 3000, 600);
+  int presses = 0;
+  stop->onMouseDown = [&](const tk::MouseData&) { ++presses; };
+  ASSERT_TRUE(wm::showPlaced(&form));
+  wm::moveTo(&form, QPoint(150, 115));
+  // The press reaches the server before the wait and is read during it.
+  wm::tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+  tk::waitSeconds(0.4);
+  EXPECT_EQ(presses, 0);
+  for (int i = 0; i < 20 && presses == 0; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(5);
+  }
+  EXPECT_EQ(presses, 1);
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+
+namespace attenuation {
+namespace {
+
+// A data file held in memory, rewinding at its end; lost when empty.
+class Values : public fw::ValueSource {
+ public:
+  explicit Values(std::vector<float> v) : values_(std::move(v)) {}
+  bool VALEUR_SUIVANTE(float& value) override {
+    if (values_.empty()) return false;
+    value = values_[pos_];
+    pos_ = (pos_ + 1) % values_.size();
+    return true;
+  }
+
+ private:
+  std::vector<float> values_;
+  std::size_t pos_ = 0;
+};
+
+// A single-precision figure to 7 significant digits, as a caption shows it.
+std::string seven(float v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
+  return std::string(buf, r.ptr);
+}
+
+struct MeanFreePath {
+  const char* ecran;
+  const char* source2;
+  const char* xmoyen;
+};
+
+class MeanFreePathTest : public ::testing::TestWithParam<MeanFreePath> {};
+
+TEST_P(MeanFreePathTest, FromTheTwoCaptions) {
+  const MeanFreePath& c = GetParam();
+  const auto x = CALCUL_XMOYEN(c.ecran, c.source2);
+  ASSERT_TRUE(x.has_value());
+  EXPECT_EQ(seven(*x), c.xmoyen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MeanFreePathTest,
+    ::testing::Values(
+        MeanFreePath{" Ecran de Plomb ", "E = 662 keV", "7.755383"},  // the start state
+        MeanFreePath{" Ecran de Plomb ", "E = 100 keV", "0.1587491"},
+        // The line through 400 and 500 keV; RHO in single would give 5.740160.
+        MeanFreePath{" Ecran de Plomb ", "E = 511 keV", "5.740161"},
+        // Lead's own coefficient at 20 MeV: thinner than at 10 MeV no longer.
+        MeanFreePath{" Ecran de Plomb ", "E = 20000 keV", "14.19686"},
+        MeanFreePath{" Ecran de Cuivre ", "E = 6000 keV", "36.07066"},
+        MeanFreePath{" Ecran de Cuivre ", "E = 10000 keV", "36.07066"},
+        MeanFreePath{" Ecran de Cuivre ", "E = 1173 keV", "20.30774"},
+        MeanFreePath{" Ecran de Cuivre ", "E = 1273 keV", "21.14824"},
+        MeanFreePath{" Ecran de Cuivre ", "E = 1332 keV", "21.67758"},
+        MeanFreePath{" Ecran d'Aluminium ", "E = 100 keV", "21.77368"},
+        MeanFreePath{" Ecran d'Eau ", "E = 662 keV", "116.0256"},
+        MeanFreePath{" Ecran d'Eau ", "E = 20000 keV", "551.572"}));
+
+TEST(MeanFreePath, EveryPairOfKeysGivesAPositivePath) {
+  const char* materials[] = {" Ecran de Cuivre ", " Ecran d'Aluminium ", " Ecran d'Eau ", " Ecran de Plomb "};
+  const char* energies[] = {"E = 100 keV",  "E = 511 keV",  "E = 662 keV",  "E = 898 keV",
+                            "E = 1173 keV", "E = 1273 keV", "E = 1332 keV", "E = 1836 keV",
+                            "E = 2505 keV", "E = 6000 keV", "E = 10000 keV", "E = 20000 keV"};
+  for (const char* m : materials) {
+    for (const char* e : energies) {
+      const auto x = CALCUL_XMOYEN(m, e);
+      ASSERT_TRUE(x.has_value()) << m << e;
+      EXPECT_TRUE(std::isfinite(*x) && *x > 0) << m << e;
+    }
+  }
+}
+
+TEST(MeanFreePath, LeadThinsAsTheEnergyFallsAbove3MeV) {
+  // With lead's coefficients rising from 3 to 20 MeV the path shortens.
+  const float at6 = *CALCUL_XMOYEN(" Ecran de Plomb ", "E = 6000 keV");
+  const float at10 = *CALCUL_XMOYEN(" Ecran de Plomb ", "E = 10000 keV");
+  const float at20 = *CALCUL_XMOYEN(" Ecran de Plomb ", "E = 20000 keV");
+  EXPECT_GT(at6, at10);
+  EXPECT_GT(at10, at20);
+}
+
+TEST(MeanFreePath, CaptionsAreComparedExactly) {
+  // The caption keys keep their blanks: a key without them matches nothing.
+  EXPECT_FALSE(CALCUL_XMOYEN("Ecran de Plomb", "E = 662 keV").has_value());
+  EXPECT_FALSE(CALCUL_XMOYEN(" Ecran de Plomb ", " E = 662 keV").has_value());
+  EXPECT_FALSE(CALCUL_XMOYEN(" Ecran de Plomb ", "E = 663 keV").has_value());
+}
+
+// ---- the photon rule ------------------------------------------------------
+
+class PhotonTest : public ::testing::Test {
+ protected:
+  Photons p;
+  void SetUp() override {
+    p.XMOYEN_SP = *CALCUL_XMOYEN(" Ecran de Plomb ", "E = 662 keV");
+    p.ECRAN_I = 10;
+  }
+};
+
+struct DepthCase {
+  float value;
+  const char* depth;
+  Photon outcome;
+};
+
+class DepthTest : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(DepthTest, AgainstTenMillimetresOfLead) {
+  Photons p;
+  p.XMOYEN_SP = *CALCUL_XMOYEN(" Ecran de Plomb ", "E = 662 keV");
+  p.ECRAN_I = 10;
+  Values v({GetParam().value});
+  EXPECT_EQ(p.EMET_PHOTON(v), GetParam().outcome);
+  EXPECT_EQ(seven(p.A_S), GetParam().depth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DepthTest,
+    ::testing::Values(DepthCase{322, "9.988934", Photon::Stopped}, DepthCase{323, "10.01995", Photon::Transmitted}));
+
+TEST_F(PhotonTest, ADepthOfExactlyTheThicknessStops) {
+  Values v({322.35675f, 322.3568f});
+  EXPECT_EQ(p.EMET_PHOTON(v), Photon::Stopped);
+  EXPECT_EQ(p.A_S, 10.0f);
+  EXPECT_EQ(p.EMET_PHOTON(v), Photon::Transmitted);
+  EXPECT_GT(p.A_S, 10.0f);
+}
+
+TEST_F(PhotonTest, CountsAddUpOverPhotons) {
+  Values v({322, 323, 100, 1000});
+  for (int i = 0; i < 10; ++i) p.EMET_PHOTON(v);
+  EXPECT_EQ(p.EMI_L, 10);
+  EXPECT_EQ(p.INT_L, 5);  // 322 and 100 stop, 323 and 1000 cross
+  EXPECT_EQ(p.TRA_L, 5);
+  p.zero();
+  EXPECT_EQ(p.EMI_L + p.INT_L + p.TRA_L, 0);
+}
+
+TEST_F(PhotonTest, ALostFileCountsNothingAndKeepsTheLastDepth) {
+  Values one({322});
+  p.EMET_PHOTON(one);
+  const float last = p.A_S;
+  Values none({});
+  EXPECT_EQ(p.EMET_PHOTON(none), Photon::NotEmitted);
+  EXPECT_EQ(p.EMI_L, 1);
+  EXPECT_EQ(p.A_S, last);
+}
+
+TEST_F(PhotonTest, FullCountsStopCounting) {
+  p.EMI_L = Photons::kFull;
+  p.INT_L = Photons::kFull;
+  Values v({1});
+  EXPECT_EQ(p.EMET_PHOTON(v), Photon::NotEmitted);
+  EXPECT_EQ(p.EMI_L, Photons::kFull);
+}
+
+TEST_F(PhotonTest, TheShareTransmittedFollowsTheExponentialLaw) {
+  // Values spread evenly over the exponential law of mean 250: the share
+  // crossing x mm is exp(-x / XMOYEN_SP) within the spread of 20000 values.
+  std::vector<float> values;
+  const int n = 20000;
+  for (int i = 0; i < n; ++i) values.push_back(static_cast<float>(-250.0 * std::log((i + 0.5) / n)));
+  Values v(values);
+  for (int i = 0; i < n; ++i) p.EMET_PHOTON(v);
+  const double expected = std::exp(-10.0 / p.XMOYEN_SP);
+  EXPECT_NEAR(double(p.TRA_L) / n, expected, 1e-3);
+}
+
+}  // namespace
+}  // namespace attenuation
