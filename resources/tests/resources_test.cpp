@@ -52,6 +52,7 @@ const Picture kPictures[] = {
     {":/mobrin/f_v_p.svg", 456, kLabelH, Fit::Stretched, Back::Opaque},
     {":/holqua/band.svg", 1, 1, Fit::Stretched, Back::Opaque},
     {":/gaspul/band.svg", 1, 1, Fit::Stretched, Back::Opaque},
+    {":/ludore/band.svg", 1, 1, Fit::Stretched, Back::Opaque},
     {":/fenwix/band.svg", 1, 1, Fit::Stretched, Back::Opaque},
     {":/gaspul/brexot.svg", kRowW, kRowH, Fit::Stretched, Back::Opaque},
     {":/gaspul/holqua.svg", kRowW, kRowH, Fit::Stretched, Back::Opaque},
