@@ -2,7 +2,6 @@
 // stream; the photon rule on the window, the busy pair and the stop label.
 #include "fenwix_form.h"
 #include "number_text.h"
-#include "pending_fw.h"
 
 namespace attenuation {
 
@@ -64,17 +63,17 @@ void FenwixForm::LANCER_N_Click() {
     // run are painted inside the waits at the window's paint rate, not once
     // a photon (a paint a photon would slow the run by a quarter on X).
     if (drawn) flush();
-    pending::waitSeconds(kPhotonWait);
+    tk::waitSeconds(kPhotonWait);
     if (drawn) {
       drawSetUp(true);
       flush();
-      pending::waitSeconds(kShownWait);
+      tk::waitSeconds(kShownWait);
     }
     EMET_PHOTON();
     if (row == 16) {
       if (lastEmitted_) drawTrack();
       flush();
-      pending::waitSeconds(kShownWait);
+      tk::waitSeconds(kShownWait);
       if (!isVisible()) quit();
     }
     tk::doEvents();

@@ -2,7 +2,6 @@
 // with its reference lines, the printed table and the pointer readout.
 #include "ludore_form.h"
 #include "number_text.h"
-#include "pending_fw.h"
 
 namespace decay {
 
@@ -112,7 +111,7 @@ void LudoreForm::MESURES_Click() {
 
   const bool twoColumns = NOMBRE_I > 20;
   auto at = [&](int column, const QString& text) {
-    pending::printTab(s, column);
+    s.printTab(column);
     s.printOn(text);
   };
   at(6, QStringLiteral("Indice"));

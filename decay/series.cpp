@@ -4,7 +4,6 @@
 
 #include "ludore_form.h"
 #include "number_text.h"
-#include "pending_fw.h"
 
 namespace decay {
 

@@ -4,7 +4,6 @@
 #include "data_files.h"
 #include "ludore_form.h"
 #include "number_text.h"
-#include "pending_fw.h"
 
 namespace decay {
 
@@ -43,7 +42,7 @@ void sizeToText(tk::Label* l, const QString& text) {
 
 LudoreForm::LudoreForm() : fw::ProgramForm(QStringLiteral("PERIODES"), fw::FICHIER_ASSOCIE("LUDORE_11")) {
   clockNow = [] { return Pacer::Clock::now(); };
-  waitUntil = [](Pacer::Clock::time_point t) { pending::waitUntil(t); };
+  waitUntil = [](Pacer::Clock::time_point t) { tk::waitUntil(t); };
 
   fw::BandSettings b = band();
   // FIN closes the menus while MODE is enabled; the band, its picture and the

@@ -15,7 +15,6 @@
 #include <memory>
 
 #include "ludore_form.h"
-#include "pending_fw.h"
 #include "user.h"
 
 namespace {
@@ -136,7 +135,7 @@ void RealTimeTwoCountings(benchmark::State& state) {
     user::clickRow(f->NOMBRE_2, 0);
     double lateness = 0;
     f->waitUntil = [&](Clock::time_point t) {
-      decay::pending::waitUntil(t);
+      tk::waitUntil(t);
       lateness = std::max(lateness, seconds(Clock::now() - t));
     };
     user::hover(f->LANCER2);

@@ -1,5 +1,4 @@
 // The window at start-up, the menus, the results table, the readout and the pages.
-#include "pending_fw.h"
 #include "window_fixture.h"
 
 namespace decay::testing {
@@ -177,7 +176,9 @@ class Table : public WindowTest {
   // Ink of the printed table in a box of text columns and lines.
   int inkAt(const QImage& img, int firstColumn, int lastColumn, int line) {
     const QFont font = tk::makeFont("Arial", f->FIN->fontSize(), true);
-    const double cw = pending::averageCharWidth(font) / 15;
+    tk::Surface probe(f.get());
+    probe.setFont("Arial", f->FIN->fontSize(), true);
+    const double cw = probe.averageCharWidth() / 15;
     const double h = tk::textHeight(font) / 15;
     const double h2 = tk::textHeight(tk::makeFont("Arial", 2 * f->FIN->fontSize(), true)) / 15;
     // Four empty lines, the title at twice the size, an empty line, two headings.
