@@ -5,15 +5,11 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QProcess>
-#include <QWindow>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
 
 #include "data_stream.h"
 #include "series.h"
 #include "talvek_form.h"
+#include "startup_bench.h"
 #include "user.h"
 
 namespace {
@@ -57,40 +53,7 @@ void EngineAloneSeriesOf100000At16(benchmark::State& state) {
 }
 BENCHMARK(EngineAloneSeriesOf100000At16)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-long long monotonicNs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
-// From the start of the program's process to its window painted on the screen.
-void WindowShownAfterStart(benchmark::State& state) {
-  double total = 0;
-  for (auto _ : state) {
-    QProcess child;
-    const long long start = monotonicNs();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-child")});
-    if (!child.waitForFinished(10000)) state.SkipWithError("the program did not start");
-    const long long shown = child.readAllStandardOutput().trimmed().toLongLong();
-    const double ms = double(shown - start) / 1e6;
-    state.SetIterationTime(ms / 1000);
-    total += ms;
-  }
-  state.counters["shown_ms"] = total / double(state.iterations());
-}
-BENCHMARK(WindowShownAfterStart)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-
-// The child: what TALVEK_11's main does, then the time its window was painted.
-int startupChild(int argc, char** argv) {
-  QApplication app(argc, argv);
-  tk::initApplication();
-  counting::TalvekForm form;
-  form.show();
-  while (!form.windowHandle() || !form.windowHandle()->isExposed()) QCoreApplication::processEvents();
-  form.flush();
-  std::printf("%lld\n", monotonicNs());
-  return 0;
-}
+STARTUP_BENCHMARK();
 
 }  // namespace
 
@@ -98,9 +61,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREENS_DIR "/1920x1080.json");
   }
-  if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) {
+  if (startup::isChild(argc, argv)) {
     if (::chdir(TALVEK_DIR) != 0) return 1;
-    return startupChild(argc, argv);
+    return startup::child<counting::TalvekForm>(argc, argv);
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREENS_DIR "/1920x1080.json");

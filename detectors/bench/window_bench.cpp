@@ -6,14 +6,10 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QProcess>
-#include <QWindow>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
 
 #include "data_stream.h"
 #include "holqua_form.h"
+#include "startup_bench.h"
 #include "user.h"
 
 namespace {
@@ -83,40 +79,7 @@ void SinglePhotonClickToTrack(benchmark::State& state) {
 }
 BENCHMARK(SinglePhotonClickToTrack)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
-long long monotonicNs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
-// From the start of the program's process to its window painted on the screen.
-void WindowShownAfterStart(benchmark::State& state) {
-  double total = 0;
-  for (auto _ : state) {
-    QProcess child;
-    const long long start = monotonicNs();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-child")});
-    if (!child.waitForFinished(10000)) state.SkipWithError("the program did not start");
-    const long long shown = child.readAllStandardOutput().trimmed().toLongLong();
-    const double ms = double(shown - start) / 1e6;
-    state.SetIterationTime(ms / 1000);
-    total += ms;
-  }
-  state.counters["shown_ms"] = total / double(state.iterations());
-}
-BENCHMARK(WindowShownAfterStart)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
-
-// The child: what HOLQUA_11's main does, then the time its window was painted.
-int startupChild(int argc, char** argv) {
-  QApplication app(argc, argv);
-  tk::initApplication();
-  holqua::HolquaForm form;
-  form.show();
-  while (!form.windowHandle() || !form.windowHandle()->isExposed()) QCoreApplication::processEvents();
-  form.flush();
-  std::printf("%lld\n", monotonicNs());
-  return 0;
-}
+STARTUP_BENCHMARK();
 
 }  // namespace
 
@@ -126,7 +89,7 @@ int main(int argc, char** argv) {
   }
   // The program's own folder, with its generated data file.
   if (::chdir(HOLQUA_DIR) != 0) return 1;
-  if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) return startupChild(argc, argv);
+  if (startup::isChild(argc, argv)) return startup::child<holqua::HolquaForm>(argc, argv);
   QApplication app(argc, argv);
   tk::initApplication();
   benchmark::Initialize(&argc, argv);

@@ -53,6 +53,8 @@ const Picture kPictures[] = {
     {":/holqua/band.svg", 1, 1, Fit::Stretched, Back::Opaque},
     {":/gaspul/band.svg", 1, 1, Fit::Stretched, Back::Opaque},
     {":/brexot/band.svg", 1, 1, Fit::Stretched, Back::Opaque},
+    {":/ludore/band.svg", 1, 1, Fit::Stretched, Back::Opaque},
+    {":/fenwix/band.svg", 1, 1, Fit::Stretched, Back::Opaque},
     {":/gaspul/brexot.svg", kRowW, kRowH, Fit::Stretched, Back::Opaque},
     {":/gaspul/holqua.svg", kRowW, kRowH, Fit::Stretched, Back::Opaque},
     {":/gaspul/talvek.svg", kRowW, kRowH, Fit::Stretched, Back::Opaque},

@@ -64,7 +64,7 @@ export DISPLAY=$display
 # The window manager, with its own defaults, ready once it marks the root window.
 HOME=$work icewm >"$work/icewm.log" 2>&1 &
 wm=$!
-for _ in $(seq 250); do
+for _ in $(seq 1500); do  # up to 30 s: a loaded machine starts it slowly
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.02
 done
