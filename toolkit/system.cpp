@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -91,6 +92,9 @@ bool busy = false;
 }  // namespace
 
 void initApplication() {
+  // Waits sleep in slices of a millisecond; the kernel's default slack of 50 us
+  // a sleep makes a 2.5 ms wait last 2.6 ms and paced runs drift.
+  ::prctl(PR_SET_TIMERSLACK, 1000UL);
   // The programs' typefaces stand for Liberation's metric-compatible faces;
   // without them layouts measured from text would shift.
   for (const char* sans : {"Microsoft Sans Serif", "MS Sans Serif", "Arial"}) {
