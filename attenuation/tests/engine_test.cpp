@@ -6,25 +6,12 @@
 #include <vector>
 
 #include "engine.h"
+#include "memory_source.h"
 
 namespace attenuation {
 namespace {
 
-// A data file held in memory, rewinding at its end; lost when empty.
-class Values : public fw::ValueSource {
- public:
-  explicit Values(std::vector<float> v) : values_(std::move(v)) {}
-  bool VALEUR_SUIVANTE(float& value) override {
-    if (values_.empty()) return false;
-    value = values_[pos_];
-    pos_ = (pos_ + 1) % values_.size();
-    return true;
-  }
-
- private:
-  std::vector<float> values_;
-  std::size_t pos_ = 0;
-};
+using Values = fw::testing::VectorSource;
 
 // A single-precision figure to 7 significant digits, as a caption shows it.
 std::string seven(float v) {

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine.h"
-#include "memory_source.h"
+#include "fixtures.h"
 #include "series.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine.h"
-#include "memory_source.h"
+#include "fixtures.h"
 
 namespace counting {
 namespace {

@@ -12,7 +12,7 @@
 namespace holqua {
 namespace {
 
-using fixtures::VectorSource;
+using fw::testing::VectorSource;
 
 // A single-precision figure to 7 significant digits, as the captions show it.
 std::string seven(float v) {

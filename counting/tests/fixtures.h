@@ -7,29 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "memory_source.h"
 #include "value_source.h"
 
 namespace counting::fixtures {
 
-// A data file held in memory; it rewinds at its end like the real stream.
-class VectorSource : public fw::ValueSource {
- public:
-  explicit VectorSource(std::vector<float> values) : values_(std::move(values)) {}
-
-  bool VALEUR_SUIVANTE(float& value) override {
-    if (values_.empty()) return false;
-    value = values_[pos_];
-    if (++pos_ == values_.size()) pos_ = 0;
-    ++reads;
-    return true;
-  }
-
-  long reads = 0;
-
- private:
-  std::vector<float> values_;
-  std::size_t pos_ = 0;
-};
+using fw::testing::VectorSource;
 
 // A data file that is lost once it has given `limit` values.
 class LostAfter : public fw::ValueSource {

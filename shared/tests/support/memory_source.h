@@ -1,14 +1,14 @@
 #pragma once
-// Data files held in memory, for the engine's tests and benchmark.
+// A data file held in memory, for engine tests and benchmarks: it rewinds at
+// its end like the real stream, and with no value at all it is lost.
 #include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "value_source.h"
 
-namespace holqua::fixtures {
+namespace fw::testing {
 
-// Rewinds at its end like the real stream; with no value it is lost.
 class VectorSource : public fw::ValueSource {
  public:
   explicit VectorSource(std::vector<float> values) : values_(std::move(values)) {}
@@ -28,4 +28,4 @@ class VectorSource : public fw::ValueSource {
   std::size_t pos_ = 0;
 };
 
-}  // namespace holqua::fixtures
+}  // namespace fw::testing
