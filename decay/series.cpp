@@ -25,12 +25,13 @@ void LudoreForm::SOUS_COMPTAGE() {
         MESURES->setEnabled(false);
       }
       break;
-    case SubCountEnd::Halted:
+    case SubCountEnd::Halted:  // a million values that never fill the window
+    case SubCountEnd::Lost:    // the file could not be opened again from its start
+      // As in every program of the suite: the panel shows, the file is
+      // searched again at the next series, and the results stay.
+      fileLost();
       ARRET_COMPTAGE();
       break;
-    case SubCountEnd::Lost:
-      // The file could not be opened again from its start.
-      tk::endProgram(1, QStringLiteral("LUDORE_11: LUDORE_11.KVX cannot be read any more"));
   }
 }
 
@@ -75,7 +76,7 @@ void LudoreForm::SERIE_COMPTAGES() {
   I_I = 0;
 
   // Warm-up in every mode: about one counting's worth of values, not used.
-  for (K_I = 1; K_I <= DUREE_I; ++K_I) {
+  for (K_I = 1; K_I <= DUREE_I && COMPTAGE_I != 0; ++K_I) {
     for (L_I = 1; L_I <= 10; ++L_I) {
       SOUS_COMPTAGE();
       if (COMPTAGE_I == 0) break;

@@ -290,20 +290,21 @@ TEST_F(WindowTest, FilesThatCannotGiveIntervalsCountAsMissing) {
   }
 }
 
-TEST_F(WindowTest, AFileLostForGoodEndsTheProgram) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+// A file lost during a series stops it with the panel shown; the countings
+// made stay, and the next series searches for the file again.
+TEST_F(WindowTest, AFileLostDuringASeriesStopsItWithThePanel) {
   data(all250());
   open();
   mode('A');
-  EXPECT_EXIT(
-      {
-        const fs::path mine = scratch;
-        tk::addExitHook([mine] { fs::remove_all(mine); });
-        // Gone from its folder: the stream reads on to the file's end, then cannot reopen it.
-        during(inCounting(2), [] { fs::remove("LUDORE_11.KVX"); });
-        launch();
-      },
-      ::testing::ExitedWithCode(1), "LUDORE_11.KVX");
+  // Gone from its folder: the stream reads on to the file's end, then cannot reopen it.
+  during(inCounting(2), [] { fs::remove("LUDORE_11.KVX"); });
+  launch();
+  EXPECT_EQ(f->COMPTAGE_I, 0);
+  EXPECT_TRUE(f->DISK_0.box->isVisible());
+  EXPECT_TRUE(f->FICHIER_T.isEmpty());
+  EXPECT_TRUE(f->LANCER2->isVisible());
+  EXPECT_NE(f->RESULTAT_L[0].count, 0);
+  EXPECT_EQ(f->RESULTAT_L[39], Row{});
 }
 
 TEST_F(WindowTest, ASubCountThatNeverFillsEndsTheSeries) {
@@ -316,6 +317,9 @@ TEST_F(WindowTest, ASubCountThatNeverFillsEndsTheSeries) {
   EXPECT_EQ(f->ATTENTION_I, 0);
   EXPECT_EQ(caption(f->TEMPSRESTANT), "  Fin des comptages  ");
   EXPECT_TRUE(f->LANCER2->isVisible());
+  // The file is unusable: the panel shows and the next series does not take it again.
+  EXPECT_TRUE(f->DISK_0.box->isVisible());
+  EXPECT_TRUE(f->FICHIER_T.isEmpty());
 }
 
 }  // namespace
