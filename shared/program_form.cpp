@@ -387,7 +387,6 @@ void ProgramForm::LICENCE(const PARAMETRES_LICENCE& p) {
   tk::Label* L7 = centred(7, p.notice[3], L6->top() + 2 * L6->height());
   tk::Label* L8 = centred(8, p.notice[4], L7->top() + L7->height());
 
-  BLANCS->setGeometryTwips((sw - W) / 2, BLANCS->top(), W, BLANCS->height());
   pageBottom(L8, 0, p.lowerDivisor);
   BLANCS->show();
   Picture2->show();

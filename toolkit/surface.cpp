@@ -198,15 +198,9 @@ void Surface::box(double x1, double y1, double x2, double y2, const QColor& c, b
 }
 
 void Surface::box(double x1, double y1, double x2, double y2, const QColor& outline, const QColor& fill) {
-  QPainter& p = painter();
-  const QRectF r = QRectF(QPointF(std::floor(px(x1)), std::floor(px(y1))),
-                          QPointF(std::floor(px(x2)), std::floor(px(y2)))).normalized();
   // The pixels of a filled box, then those of an outlined one over them.
-  p.fillRect(QRectF(r.left(), r.top(), r.width() + 1, r.height() + 1), fill);
-  p.setPen(QPen(outline, drawWidth_));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(r);
-  dirty(r);
+  box(x1, y1, x2, y2, fill, true);
+  box(x1, y1, x2, y2, outline, false);
 }
 
 void Surface::point(double x, double y, const QColor& c) {
@@ -235,7 +229,10 @@ void Surface::circle(double x, double y, double radius, const QColor& c, std::op
 
 int Surface::pixelOf(double twips) { return pixel(twips); }
 
-void Surface::setFont(const QString& family, double points, bool bold) { font_ = makeFont(family, points, bold); }
+void Surface::setFont(const QString& family, double points, bool bold) {
+  font_ = makeFont(family, points, bold);
+  averageCharWidth_ = 0;
+}
 
 double Surface::textWidth(const QString& text) const { return tk::textWidth(font_, text); }
 double Surface::textHeight() const { return tk::textHeight(font_); }
@@ -245,13 +242,15 @@ double Surface::textHeight() const { return tk::textHeight(font_); }
 // text. The font's own figure (OS/2 xAvgCharWidth) is, for Liberation's faces,
 // a mean over every glyph, a quarter wider, and tabbed tables would overrun.
 double Surface::averageCharWidth() const {
+  if (averageCharWidth_ > 0) return averageCharWidth_;
   static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
                                        56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
   const QFontMetricsF fm(font_);
   double sum = 0;
   for (int i = 0; i < 26; ++i) sum += kWeights[i] * fm.horizontalAdvance(QChar(u'a' + i));
   sum += kWeights[26] * fm.horizontalAdvance(QChar(u' '));
-  return std::nearbyint(sum / 1000) * kTwipsPerPixel;
+  averageCharWidth_ = std::nearbyint(sum / 1000) * kTwipsPerPixel;
+  return averageCharWidth_;
 }
 
 void Surface::printTab(int column) {

@@ -88,6 +88,7 @@ class Surface {
   QImage keptImg_, screenImg_;
   QColor back_ = Qt::white, fore_ = Qt::black;
   QFont font_;
+  mutable double averageCharWidth_ = 0;  // measured once a font
   bool kept_ = false;
   int drawWidth_ = 1;
   QPainter painter_;

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QIcon>
-#include <QIconEngine>
 #include <QLayout>
 #include <QStyledItemDelegate>
 #include <QPainter>
@@ -338,50 +337,8 @@ double Form::screenHeight() {
 
 void Form::setBackColor(const QColor& c) { surface_.setBackColor(c); }
 
-namespace {
-
-// An embedded SVG picture drawn at the size asked, when it is asked: the
-// window's start pays nothing for it.
-class PictureIconEngine : public QIconEngine {
- public:
-  explicit PictureIconEngine(const QString& resource) : resource_(resource) {}
-  QIconEngine* clone() const override { return new PictureIconEngine(resource_); }
-  bool isNull() override { return !renderer().isValid(); }
-  void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
-    p->setRenderHint(QPainter::Antialiasing);
-    renderer().render(p, rect);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    paint(&p, img.rect(), mode, state);
-    p.end();
-    return QPixmap::fromImage(img);
-  }
-  // The sizes a task bar or a window switcher asks for.
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    return {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
-  }
-
- private:
-  QSvgRenderer& renderer() {
-    if (!svg_) svg_ = std::make_unique<QSvgRenderer>(resource_);
-    return *svg_;
-  }
-  QString resource_;
-  std::unique_ptr<QSvgRenderer> svg_;
-};
-
-}  // namespace
-
-void Form::setIconPicture(const QString& resource) {
-  if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-    setWindowIcon(QIcon(new PictureIconEngine(resource)));
-  } else {
-    setWindowIcon(resource.isEmpty() ? QIcon() : QIcon(resource));
-  }
-}
+// Qt's own SVG icon engine draws the picture at each size asked, when asked.
+void Form::setIconPicture(const QString& resource) { setWindowIcon(resource.isEmpty() ? QIcon() : QIcon(resource)); }
 
 // The window stays full screen at 0,0: when the window manager takes it out
 // of full screen (a key, a menu) or moves it (its keyboard move works on a

@@ -90,10 +90,12 @@ fw::DataFileRule intervalsAt(const std::string& path) {
 }
 
 void SearchForAMissingFile(benchmark::State& state) {
-  fw::DataStream stream(intervalsAt(scratchFile("MISSING.KVX")));
+  const std::string path = scratchFile("MISSING.KVX");
+  fw::DataStream stream(intervalsAt(path));
   for (auto _ : state) {
     if (!stream.search(0.3).empty()) state.SkipWithError("found");
   }
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 BENCHMARK(SearchForAMissingFile)->Unit(benchmark::kMicrosecond);
 
