@@ -93,7 +93,6 @@ class BrexotForm : public fw::ProgramForm {
 
   void EFFACE_ECRAN();
   // The step ends in the failure state: a data file could not be read again.
-  void streamLost();
   void wait(double seconds);
 
   // Handlers.

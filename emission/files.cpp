@@ -12,13 +12,11 @@ DataFiles::DataFiles() : stream2(fw::FICHIER_ASSOCIE("BREXOT_11")), stream1(fw::
 bool DataFiles::search(Stream& s, const std::string& P) {
   std::error_code ec;
   A_T = std::filesystem::current_path(ec).string() + P;
-  s.close();
   bool opened = s.openPath(A_T);
   for (const char letter : std::string("DEFGHIJKLA")) {
     if (opened) break;
     DISQUE_T = std::string(1, letter);
     A_T = DISQUE_T + ":" + P;
-    s.close();
     opened = s.openPath(A_T);
   }
   if (!opened) {

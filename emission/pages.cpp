@@ -29,13 +29,9 @@ void spanPage(tk::Label* l, double W) {
 // The text size: the start size, lowered while the measuring line and four of
 // its heights do not fit in the screen's width (never below 1 point).
 double fittedSize(tk::Label* m, double start, double screenWidth) {
-  double s = start < 1 ? 1 : start;
-  m->setFontSize(s);
-  while (m->width() + 4 * m->height() >= screenWidth && s > 1) {
-    s = s - 1;
-    m->setFontSize(s);
-  }
-  return s;
+  m->setFontSize(start < 1 ? 1 : start);
+  fw::ProgramForm::shrinkWhile(m, 1, [&] { return m->width() + 4 * m->height() >= screenWidth; });
+  return m->fontSize();
 }
 
 }  // namespace

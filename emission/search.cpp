@@ -7,9 +7,7 @@ namespace emission {
 void BrexotForm::CHERCHE_FICHIER() {
   FICHIER_T = QString::fromUtf8(kWaitingTimesPath);
   if (!files.search(files.stream2, kWaitingTimesPath)) {
-    showBox(DISK_0);
-    FICHIER_T.clear();
-    ERREUR_I = 1;
+    fileLost();
     return;
   }
   FICHIER_T = QString::fromStdString(files.A_T);
@@ -21,9 +19,7 @@ void BrexotForm::CHERCHE_FICHIER() {
 
 void BrexotForm::CONTROLE2() {
   if (!files.search(files.stream1, kDirectionsPath)) {
-    showBox(DISK_0);
-    FICHIER_T.clear();
-    ERREUR_I = 1;
+    fileLost();
     return;
   }
   files.directionPath = files.A_T;

@@ -7,19 +7,13 @@ namespace emission {
 
 void BrexotForm::wait(double seconds) { waitFor(seconds); }
 
-void BrexotForm::streamLost() {
-  showBox(DISK_0);
-  FICHIER_T.clear();
-  ERREUR_I = 1;
-}
-
 void BrexotForm::RAYONNEMENT() {
   tk::setBusyPointer(true);
   surface().setKeptDrawing(true);
 
   double x = 0;
   if (!files.waitingTime(x)) {
-    streamLost();
+    fileLost();
     return;
   }
   if (engine.advance(x) == Engine::Advance::AtLimit) {
@@ -37,7 +31,7 @@ void BrexotForm::RAYONNEMENT() {
 
   double theta = 0;
   if (!files.direction(theta)) {
-    streamLost();
+    fileLost();
     return;
   }
   engine.emitAlpha(theta);

@@ -1,7 +1,6 @@
 // The window at load: the title band, the page surface, the menu row, the
 // result labels, the confirmation box, the missing-file panel, the starting
 // choices, the empty experiment and the two data files.
-#include <chrono>
 
 #include "brexot_form.h"
 #include "system.h"
@@ -78,10 +77,7 @@ BrexotForm::BrexotForm() : fw::ProgramForm(QStringLiteral("BREXOT11"), fw::DataF
   }
 }
 
-void BrexotForm::waitInRealTime(double seconds) {
-  using clock = std::chrono::steady_clock;
-  tk::waitUntil(clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds)));
-}
+void BrexotForm::waitInRealTime(double seconds) { tk::waitSeconds(seconds); }
 
 tk::Label* BrexotForm::resultLabel(const QString& name, std::uint32_t fore, std::uint32_t back) {
   auto* l = new tk::Label(this, name);
