@@ -148,7 +148,7 @@ void FenwixForm::EFFACER_Click() {
   if (ATTENTION.box->isVisible()) return;
   if (EMI_L > 0) {
     showConfirmation();
-    OUI->setCursor(Qt::ArrowCursor);
+    tk::keepArrowPointer(OUI);
     ORDRE_T = QStringLiteral("EFFACER");
     return;
   }

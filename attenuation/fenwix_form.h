@@ -51,7 +51,6 @@ class FenwixForm : public fw::ProgramForm {
   void CALCUL_XMOYEN();
   // Runs.
   void EMET_PHOTON();
-  void CACHE_MENUS() override;
   void MONTRE_MENUS() override;
   // The set-up drawing.
   void DESSIN_MONTAGE();
@@ -77,7 +76,6 @@ class FenwixForm : public fw::ProgramForm {
   void UTILIS();
   void INTERS();
   void LICENCE();
-  void FERME_PAGE() override;
 
   // Whether the last photon was emitted (a track is drawn only for one).
   bool lastEmitted() const { return lastEmitted_; }

@@ -50,7 +50,6 @@ void FenwixForm::layoutMenuRow() {
   Label31->move(Label31->height(), LANCER->top() + 5 * LANCER->height());
   Label36 = stopLabel(QStringLiteral("Label36"), QStringLiteral(" Arrêter "), f, true);
   Label36->move(LANCER->width(), LANCER->top());
-  Label36->setCursor(Qt::ArrowCursor);
   layoutMeasuringLabel();
   LANCER_N = list("LANCER_N", kRunRows, "  100000 photons          ", 8, Label31, " Cliquez sur le choix de l'émission ");
 

@@ -88,7 +88,4 @@ void FenwixForm::INFOS_Click() {
   INFOS->hide();
 }
 
-// A click on a line of the page.
-void FenwixForm::FERME_PAGE() { closePage(); }
-
 }  // namespace attenuation

@@ -107,11 +107,6 @@ void FenwixForm::drawTrack() {
   }
 }
 
-void FenwixForm::CACHE_MENUS() {
-  tk::setBusyPointer(true);
-  for (QWidget* w : busyControls) w->hide();
-}
-
 void FenwixForm::MONTRE_MENUS() {
   Label36->hide();
   for (tk::Label* h : {LANCER, EPAIS, NATURE, ENERGIES, EFFACER, INFORMATIONS}) h->show();

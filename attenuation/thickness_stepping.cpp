@@ -26,13 +26,7 @@ void Stepping::stepRow(bool increase, int row) {
     if (b_.defer) b_.defer();
     return;
   }
-  b_.ORDRE_T->clear();
-  *b_.A_I = kSteps[std::size_t(row)];
-  if (increase) {
-    AJOUTE_EPAISSEUR();
-  } else {
-    RETIRE_EPAISSEUR();
-  }
+  step(increase, kSteps[std::size_t(row)]);
 }
 
 bool Stepping::runOrder(const QString& t) {

@@ -176,7 +176,7 @@ void FenwixForm::layoutBoxes() {
   c.answerBack = kWhite;
   c.position = {fw::BoxPlace::AcrossCentredOn, 0, 0, double(YS_I)};
   layoutConfirmBox(c);
-  OUI->setCursor(Qt::ArrowCursor);
+  tk::keepArrowPointer(OUI);
 
   fw::DiskSettings d;
   d.style = fw::DiskStyle::FiveLines;
