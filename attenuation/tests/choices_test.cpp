@@ -3,15 +3,12 @@
 
 #include "engine.h"
 #include "window_fixture.h"
+#include "figures.h"
 
 namespace attenuation::testing {
 namespace {
 
-std::string seven(float v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
-  return std::string(buf, r.ptr);
-}
+using fw::testing::seven;
 
 class Choices : public WindowTest {
  protected:

@@ -9,6 +9,7 @@
 
 #include "engine.h"
 #include "fixtures.h"
+#include "figures.h"
 
 namespace counting {
 namespace {
@@ -36,12 +37,7 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
   return a;
 }
 
-// A single-precision figure to 7 significant digits, as the captions show it.
-std::string seven(float v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
-  return std::string(buf, r.ptr);
-}
+using fw::testing::seven;
 
 class EngineTest : public ::testing::Test {
  protected:

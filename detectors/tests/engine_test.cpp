@@ -8,18 +8,14 @@
 
 #include "engine.h"
 #include "memory_source.h"
+#include "figures.h"
 
 namespace holqua {
 namespace {
 
 using fw::testing::VectorSource;
 
-// A single-precision figure to 7 significant digits, as the captions show it.
-std::string seven(float v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
-  return std::string(buf, r.ptr);
-}
+using fw::testing::seven;
 
 const char* const kMaterials[] = {kEau, kArgon, kNaI, kGermanium, kSilicium};
 
