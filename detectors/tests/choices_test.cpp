@@ -1,5 +1,6 @@
 // Detector, energy and thickness choices, the erase, and the confirmation box.
 #include <algorithm>
+#include <string>
 
 #include "number_text.h"
 #include "window_fixture.h"
@@ -225,6 +226,96 @@ TEST_F(HolquaTest, WithCountsAStepWaitsAndEmptiesBothCountsWhenApplied) {
   user::click(f->OUI);
   EXPECT_EQ(f->ECRAN_I, 45);
   EXPECT_EQ(caption("EMISSION"), "");
+}
+
+// Every order that OUI carries out, each in a window of its own: counts first,
+// then the choice waits behind the box with its tag, and OUI applies it. The
+// captions after OUI are the whole set-up, so an order that runs another
+// procedure, or none, shows.
+TEST_F(HolquaTest, EveryWaitingOrderIsCarriedOutByOui) {
+  using Choose = void (HolquaTest::*)(int);
+  const Choose D = &HolquaTest::detector, E = &HolquaTest::energy, P = &HolquaTest::thicker,
+               M = &HolquaTest::thinner;
+  struct Order {
+    const char* tag;
+    Choose choose;  // none: the erase heading
+    int row;
+    // The set-up after OUI.
+    const char* ecran;
+    const char* source1;
+    const char* source2;
+    const char* isotope;
+    int thickness;
+  } orders[] = {
+      {"Détecteur NaI", D, 0, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 30},
+      {"Détecteur au GERMANIUM", D, 1, " Détecteur au GERMANIUM ", "Gamma", " E = 1173 keV", "60Co", 30},
+      {"Détecteur au SILICIUM", D, 2, " Détecteur au SILICIUM ", "Gamma", " E = 1173 keV", "60Co", 30},
+      {"Détecteur à l'Argon", D, 3, " Détecteur à l'Argon ", "Gamma", " E = 1173 keV", "60Co", 30},
+      {"EAU", D, 4, " EAU ", "Gamma", " E = 1173 keV", "60Co", 30},
+      {"E = 100 keV", E, 0, " Détecteur NaI ", "X", " E = 100 keV", "Générateur X", 30},
+      {"E = 511 keV", E, 1, " Détecteur NaI ", "Photons", " E = 511 keV", "22Na", 30},
+      {"E = 898 keV", E, 2, " Détecteur NaI ", "Gamma", " E = 898 keV", "88Y", 30},
+      {"E = 1173 keV", E, 3, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 30},
+      {"E = 1273 keV", E, 4, " Détecteur NaI ", "Gamma", " E = 1273 keV", "22Na", 30},
+      {"E = 1332 keV", E, 5, " Détecteur NaI ", "Gamma", " E = 1332 keV", "60Co", 30},
+      {"E = 1836 keV", E, 6, " Détecteur NaI ", "Gamma", " E = 1836 keV", "88Y", 30},
+      {"E = 2505 keV", E, 7, " Détecteur NaI ", "Gamma", " E = 2505 keV", "60Co", 30},
+      {"E = 6000 keV", E, 8, " Détecteur NaI ", "Photons", " E = 6000 keV", "accélérateur", 30},
+      {"E = 10000 keV", E, 9, " Détecteur NaI ", "Photons", " E = 10000 keV", "accélérateur", 30},
+      {"E = 20000 keV", E, 10, " Détecteur NaI ", "Photons", " E = 20000 keV", "accélérateur", 30},
+      {"AUG_01_Click", P, 0, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 31},
+      {"AUG_02_Click", P, 1, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 32},
+      {"AUG_05_Click", P, 2, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 35},
+      {"AUG_1_Click", P, 3, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 40},
+      {"AUG_2_Click", P, 4, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 50},
+      {"AUG_5_Click", P, 5, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 80},
+      {"DIM_01_Click", M, 0, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 29},
+      {"DIM_02_Click", M, 1, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 28},
+      {"DIM_05_Click", M, 2, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 25},
+      {"DIM_1_Click", M, 3, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 20},
+      {"DIM_2_Click", M, 4, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 10},
+      {"DIM_5_Click", M, 5, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 1},
+      {"EFFACER", nullptr, 0, " Détecteur NaI ", "Gamma", " E = 1173 keV", "60Co", 30},
+  };
+  // As UTF-8, so that a failure reads as text.
+  const auto shown = [this](const char* label) { return caption(label).toStdString(); };
+  data("150");
+  for (const Order& o : orders) {
+    SCOPED_TRACE(o.tag);
+    open();
+    // The start shows NaI at 1173 keV: another one first, so that choosing
+    // them is a change.
+    if (o.choose == D && o.row == 0) detector(4);
+    if (o.choose == E && o.row == 3) energy(0);
+    run(0);
+    ASSERT_EQ(f->photons.EMI_L, 1);
+    ASSERT_EQ(drawn(f->XE_I + 30, f->YS_I), tk::paletteColor(12));  // the photon's track
+    if (o.choose) {
+      (this->*o.choose)(o.row);
+    } else {
+      user::click(f->EFFACER);
+    }
+    ASSERT_TRUE(f->ATTENTION.box->isVisible());
+    EXPECT_EQ(f->ORDRE_T.toStdString(), o.tag);
+    user::click(f->OUI);
+    EXPECT_FALSE(f->ATTENTION.box->isVisible());
+    EXPECT_EQ(f->ORDRE_T.toStdString(), "");
+    EXPECT_EQ(f->photons.EMI_L, 0);
+    EXPECT_EQ(shown("EMISSION"), "");
+    EXPECT_EQ(shown("INTERACTION"), "");
+    EXPECT_FALSE(f->EFFACER->isEnabled());
+    EXPECT_EQ(shown("ECRAN"), o.ecran);
+    EXPECT_EQ(shown("SOURCE1"), o.source1);
+    EXPECT_EQ(shown("SOURCE2"), o.source2);
+    EXPECT_EQ(shown("ISOTOPE"), o.isotope);
+    EXPECT_EQ(f->ECRAN_I, o.thickness);
+    EXPECT_EQ(shown("EPAISSEUR"), " Epaisseur  x = " + std::to_string(o.thickness) + " mm ");
+    Model m;
+    m.CALCUL_XMOYEN(o.ecran, o.source2);
+    EXPECT_EQ(f->model.XMOYEN_S, m.XMOYEN_S);
+    EXPECT_EQ(drawn(f->XE_I + 30, f->YS_I), tk::paletteColor(14));  // the slab drawn again
+    f.reset();
+  }
 }
 
 }  // namespace

@@ -46,6 +46,35 @@ TEST(Model, MeanFreePathsInTheWrittenArithmetic) {
   }
 }
 
+// Every cell of the coefficient table reaches some mean free path, so every
+// pair of keys is pinned: a slip in any one coefficient shows here. Worked
+// out apart from the code in the written arithmetic; argon at 6000 keV from
+// 0.02666.
+TEST(Model, MeanFreePathOfEveryDetectorAtEveryEnergy) {
+  // mm, by row of ENERG; columns in the order of kMaterials.
+  const char* const expected[11][5] = {
+      // water     argon       NaI         germanium   silicon
+      {"58.58231", "3146.91", "1.641443", "3.383093", "22.55585"},  // 100 keV
+      {"104.094", "8126.108", "29.14784", "22.9951", "47.63824"},   // 511
+      {"133.7621", "10514.51", "43.09183", "30.72006", "61.41195"}, // 898
+      {"151.1858", "11888.46", "49.82747", "34.89016", "69.41606"}, // 1173
+      {"157.4305", "12376.18", "52.07318", "36.33824", "72.26945"}, // 1273
+      {"161.4068", "12686.61", "53.51162", "37.26059", "74.08579"}, // 1332
+      {"192.0374", "14986.53", "62.96111", "43.7303", "87.72227"},  // 1836
+      {"224.7714", "17210.71", "69.65513", "49.15221", "101.4061"}, // 2505
+      {"360.8806", "24044.47", "78.14154", "60.14025", "148.2149"}, // 6000
+      {"450.6535", "26153.64", "73.18817", "59.22557", "168.5249"}, // 10000
+      {"551.572", "26132.31", "62.13901", "52.96568", "176.7421"},  // 20000
+  };
+  for (int e = 0; e < 11; ++e) {
+    for (int d = 0; d < 5; ++d) {
+      Model m;
+      m.CALCUL_XMOYEN(kMaterials[d], kEnergyCaptions[e]);
+      EXPECT_EQ(seven(m.XMOYEN_S), expected[e][d]) << kMaterials[d] << kEnergyCaptions[e];
+    }
+  }
+}
+
 TEST(Model, InterpolatingRowsWriteTheDifferenceTheOthersKeepIt) {
   Model m;
   m.CALCUL_XMOYEN(kGermanium, " E = 2505 keV");
