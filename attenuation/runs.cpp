@@ -44,8 +44,12 @@ void FenwixForm::LANCER_N_Click() {
   LANCER_N->hide();
   if (row < 0 || row > 16) return;
   // No run starts while the box waits for an answer: OUI between two photons
-  // would change the experiment in the middle of a run.
-  if (ATTENTION.box->isVisible()) return;
+  // would change the experiment in the middle of a run. The menu still
+  // closes as a run's would, caption and all.
+  if (ATTENTION.box->isVisible()) {
+    Label31->hide();
+    return;
+  }
   Label36->show();
   BOUCLE_L = kPhotons[row];
   const bool drawn = row == 0 || row == 16;

@@ -213,6 +213,140 @@ TEST_F(Choices, EffacerAfterARunThatEmittedNothingErasesAtOnce) {
   EXPECT_TRUE(f.ORDRE_T.isEmpty());
 }
 
+// ---- every order OUI carries out ---------------------------------------------------------
+
+// The set-up an order leaves; the defaults are the start's.
+struct Outcome {
+  const char* ECRAN = " Ecran de Plomb ";
+  const char* EPAISSEUR = " Epaisseur  x = 10 mm";  // as written at load, no blank after mm
+  const char* SOURCE1 = "Gamma";
+  const char* SOURCE2 = "E = 662 keV";
+  const char* ISOTOPE = "137Cs";
+  int mm = 10;
+  const char* xmoyen = "7.755383";
+};
+
+enum class Choice { Material, Energy, Increase, Decrease, Erase };
+
+struct OrderCase {
+  const char* name;
+  Choice choice;
+  int row;          // of the list the choice is made in
+  const char* tag;  // what waits: in ORDRE2_T for a material, in ORDRE_T otherwise
+  Outcome after;    // once OUI has carried it out
+  // Applied at once before the photons, so that the choice is not the one shown.
+  int firstMaterial = -1, firstEnergy = -1, firstMm = 10;
+};
+
+class Orders : public WindowTest, public ::testing::WithParamInterface<OrderCase> {
+ protected:
+  QStringList shownSetUp() const {
+    QStringList l;
+    for (const tk::Label* c : {form->ECRAN, form->EPAISSEUR, form->SOURCE1, form->SOURCE2, form->ISOTOPE,
+                               form->EMISSION, form->INTERACTION, form->DETECTION}) {
+      l << c->caption();
+    }
+    return l << QString::number(form->ECRAN_I);
+  }
+};
+
+TEST_P(Orders, WaitBehindTheBoxAndRunOnOui) {
+  const OrderCase& c = GetParam();
+  writeData(322);
+  FenwixForm& f = open();
+  if (c.firstMaterial >= 0) material(c.firstMaterial);
+  if (c.firstEnergy >= 0) energy(c.firstEnergy);
+  reach(c.firstMm);
+  run(3);
+  ASSERT_EQ(f.EMI_L, 10);
+  const QStringList before = shownSetUp();
+
+  switch (c.choice) {
+    case Choice::Material: material(c.row); break;
+    case Choice::Energy: energy(c.row); break;
+    case Choice::Increase: step(true, c.row); break;
+    case Choice::Decrease: step(false, c.row); break;
+    case Choice::Erase: user::click(f.EFFACER); break;
+  }
+  ASSERT_TRUE(boxShown());
+  const bool material = c.choice == Choice::Material;
+  EXPECT_EQ(material ? f.ORDRE2_T : f.ORDRE_T, QString::fromUtf8(c.tag));
+  EXPECT_EQ(shownSetUp(), before);
+
+  oui();
+  EXPECT_FALSE(boxShown());
+  EXPECT_EQ(f.EMI_L + f.photons.INT_L + f.photons.TRA_L, 0);
+  for (tk::Label* l : {f.EMISSION, f.INTERACTION, f.DETECTION}) EXPECT_EQ(caption(l), "");
+  EXPECT_FALSE(f.EFFACER->isEnabled());
+  EXPECT_TRUE(f.ORDRE2_T.isEmpty());
+  EXPECT_EQ(f.ORDRE_T, material ? QString::fromUtf8(c.tag) : QString());
+  const Outcome& a = c.after;
+  EXPECT_EQ(caption(f.ECRAN), QString::fromUtf8(a.ECRAN));
+  EXPECT_EQ(caption(f.EPAISSEUR), QString::fromUtf8(a.EPAISSEUR));
+  EXPECT_EQ(caption(f.SOURCE1), QString::fromUtf8(a.SOURCE1));
+  EXPECT_EQ(caption(f.SOURCE2), QString::fromUtf8(a.SOURCE2));
+  EXPECT_EQ(caption(f.ISOTOPE), QString::fromUtf8(a.ISOTOPE));
+  EXPECT_EQ(f.ECRAN_I, a.mm);
+  EXPECT_EQ(f.LE_I, a.mm * f.ECHELLEX_I);  // the set-up drawn afresh
+  EXPECT_EQ(seven(f.photons.XMOYEN_SP), a.xmoyen);
+}
+
+// Increases start from 10 mm and decreases from 60 mm, so that no two steps
+// of a list end on the same thickness. A material run by OUI keeps the
+// thickness caption as it was.
+INSTANTIATE_TEST_SUITE_P(
+    Every, Orders,
+    ::testing::Values(
+        OrderCase{"Copper", Choice::Material, 0, "Ecran de Cuivre",
+                  {.ECRAN = " Ecran de Cuivre ", .xmoyen = "15.34017"}},
+        OrderCase{"Lead", Choice::Material, 1, "Ecran de Plomb", {.EPAISSEUR = " Epaisseur  x = 10 mm "}, 0},
+        OrderCase{"Aluminium", Choice::Material, 2, "Ecran d'Aluminium",
+                  {.ECRAN = " Ecran d'Aluminium ", .xmoyen = "49.3583"}},
+        OrderCase{"Water", Choice::Material, 3, "Ecran d'Eau", {.ECRAN = " Ecran d'Eau ", .xmoyen = "116.0256"}},
+        OrderCase{"E100", Choice::Energy, 0, "E = 100 keV",
+                  {.SOURCE1 = "X", .SOURCE2 = "E = 100 keV", .ISOTOPE = "Générateur d'X", .xmoyen = "0.1587491"}},
+        OrderCase{"E511", Choice::Energy, 1, "E = 511 keV",
+                  {.SOURCE1 = "Photon", .SOURCE2 = "E = 511 keV", .ISOTOPE = "22Na", .xmoyen = "5.740161"}},
+        OrderCase{"E662", Choice::Energy, 2, "E = 662 keV", {}, -1, 0},
+        OrderCase{"E898", Choice::Energy, 3, "E = 898 keV",
+                  {.SOURCE2 = "E = 898 keV", .ISOTOPE = "88Y", .xmoyen = "11.00818"}},
+        OrderCase{"E1173", Choice::Energy, 4, "E = 1173 keV",
+                  {.SOURCE2 = "E = 1173 keV", .ISOTOPE = "60Co", .xmoyen = "13.6552"}},
+        OrderCase{"E1273", Choice::Energy, 5, "E = 1273 keV",
+                  {.SOURCE2 = "E = 1273 keV", .ISOTOPE = "22Na", .xmoyen = "14.50068"}},
+        OrderCase{"E1332", Choice::Energy, 6, "E = 1332 keV",
+                  {.SOURCE2 = "E = 1332 keV", .ISOTOPE = "60Co", .xmoyen = "15.05048"}},
+        OrderCase{"E1836", Choice::Energy, 7, "E = 1836 keV",
+                  {.SOURCE2 = "E = 1836 keV", .ISOTOPE = "88Y", .xmoyen = "18.32207"}},
+        OrderCase{"E2505", Choice::Energy, 8, "E = 2505 keV",
+                  {.SOURCE2 = "E = 2505 keV", .ISOTOPE = "60Co", .xmoyen = "19.93958"}},
+        OrderCase{"E6000", Choice::Energy, 9, "E = 6000 keV",
+                  {.SOURCE1 = "Photon", .SOURCE2 = "E = 6000 keV", .ISOTOPE = "Accélérateur", .xmoyen = "20.06507"}},
+        OrderCase{"E10000", Choice::Energy, 10, "E = 10000 keV",
+                  {.SOURCE1 = "Photon", .SOURCE2 = "E = 10000 keV", .ISOTOPE = "Accélérateur", .xmoyen = "17.72038"}},
+        OrderCase{"E20000", Choice::Energy, 11, "E = 20000 keV",
+                  {.SOURCE1 = "Photon", .SOURCE2 = "E = 20000 keV", .ISOTOPE = "Accélérateur", .xmoyen = "14.19686"}},
+        OrderCase{"AUG_01", Choice::Increase, 0, "AUG_01_Click", {.EPAISSEUR = " Epaisseur  x = 11 mm ", .mm = 11}},
+        OrderCase{"AUG_02", Choice::Increase, 1, "AUG_02_Click", {.EPAISSEUR = " Epaisseur  x = 12 mm ", .mm = 12}},
+        OrderCase{"AUG_05", Choice::Increase, 2, "AUG_05_Click", {.EPAISSEUR = " Epaisseur  x = 15 mm ", .mm = 15}},
+        OrderCase{"AUG_1", Choice::Increase, 3, "AUG_1_Click", {.EPAISSEUR = " Epaisseur  x = 20 mm ", .mm = 20}},
+        OrderCase{"AUG_2", Choice::Increase, 4, "AUG_2_Click", {.EPAISSEUR = " Epaisseur  x = 30 mm ", .mm = 30}},
+        OrderCase{"AUG_5", Choice::Increase, 5, "AUG_5_Click", {.EPAISSEUR = " Epaisseur  x = 60 mm ", .mm = 60}},
+        OrderCase{"DIM_01", Choice::Decrease, 0, "DIM_01_Click", {.EPAISSEUR = " Epaisseur  x = 59 mm ", .mm = 59},
+                  -1, -1, 60},
+        OrderCase{"DIM_02", Choice::Decrease, 1, "DIM_02_Click", {.EPAISSEUR = " Epaisseur  x = 58 mm ", .mm = 58},
+                  -1, -1, 60},
+        OrderCase{"DIM_05", Choice::Decrease, 2, "DIM_05_Click", {.EPAISSEUR = " Epaisseur  x = 55 mm ", .mm = 55},
+                  -1, -1, 60},
+        OrderCase{"DIM_1", Choice::Decrease, 3, "DIM_1_Click", {.EPAISSEUR = " Epaisseur  x = 50 mm ", .mm = 50},
+                  -1, -1, 60},
+        OrderCase{"DIM_2", Choice::Decrease, 4, "DIM_2_Click", {.EPAISSEUR = " Epaisseur  x = 40 mm ", .mm = 40},
+                  -1, -1, 60},
+        OrderCase{"DIM_5", Choice::Decrease, 5, "DIM_5_Click", {.EPAISSEUR = " Epaisseur  x = 10 mm ", .mm = 10},
+                  -1, -1, 60},
+        OrderCase{"Effacer", Choice::Erase, 0, "EFFACER", {}}),
+    [](const ::testing::TestParamInfo<OrderCase>& i) { return std::string(i.param.name); });
+
 // ---- thickness ------------------------------------------------------------------------
 
 struct ThicknessCase {

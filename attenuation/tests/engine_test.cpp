@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine.h"
@@ -48,6 +49,44 @@ INSTANTIATE_TEST_SUITE_P(
         MeanFreePath{" Ecran d'Aluminium ", "E = 100 keV", "21.77368"},
         MeanFreePath{" Ecran d'Eau ", "E = 662 keV", "116.0256"},
         MeanFreePath{" Ecran d'Eau ", "E = 20000 keV", "551.572"}));
+
+// Every cell of the coefficient table, through the path it gives: a slip of
+// one digit in any coefficient shows in at least one of these.
+struct EnergyRow {
+  const char* source2;
+  const char* copper;
+  const char* lead;
+  const char* aluminium;
+  const char* water;
+};
+
+TEST(MeanFreePath, EveryMaterialAtEveryEnergy) {
+  const EnergyRow rows[] = {
+      {"E = 100 keV", "2.456884", "0.1587491", "21.77368", "58.58231"},
+      {"E = 511 keV", "13.54114", "5.740161", "44.22306", "104.094"},
+      {"E = 662 keV", "15.34017", "7.755383", "49.3583", "116.0256"},
+      {"E = 898 keV", "17.90985", "11.00818", "56.97164", "133.7621"},
+      {"E = 1173 keV", "20.30774", "13.6552", "64.39089", "151.1714"},
+      {"E = 1273 keV", "21.14824", "14.50068", "67.04621", "157.4305"},
+      {"E = 1332 keV", "21.67758", "15.05048", "68.71812", "161.3726"},
+      {"E = 1836 keV", "25.47627", "18.32207", "81.43545", "192.0374"},
+      {"E = 2505 keV", "28.75679", "19.93958", "94.27577", "224.737"},
+      {"E = 6000 keV", "36.07066", "20.06507", "139.4992", "360.8806"},
+      {"E = 10000 keV", "36.07066", "17.72038", "159.7801", "450.6534"},
+      {"E = 20000 keV", "32.89543", "14.19686", "170.835", "551.572"},
+  };
+  for (const EnergyRow& r : rows) {
+    const std::pair<const char*, const char*> cells[] = {{" Ecran de Cuivre ", r.copper},
+                                                         {" Ecran de Plomb ", r.lead},
+                                                         {" Ecran d'Aluminium ", r.aluminium},
+                                                         {" Ecran d'Eau ", r.water}};
+    for (const auto& [ecran, xmoyen] : cells) {
+      const auto x = CALCUL_XMOYEN(ecran, r.source2);
+      ASSERT_TRUE(x.has_value()) << ecran << r.source2;
+      EXPECT_EQ(seven(*x), xmoyen) << ecran << r.source2;
+    }
+  }
+}
 
 TEST(MeanFreePath, EveryPairOfKeysGivesAPositivePath) {
   const char* materials[] = {" Ecran de Cuivre ", " Ecran d'Aluminium ", " Ecran d'Eau ", " Ecran de Plomb "};

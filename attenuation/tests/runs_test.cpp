@@ -194,10 +194,14 @@ TEST_F(WindowTest, NoRunStartsWhileTheBoxShows) {
   run(3);
   material(3);
   ASSERT_TRUE(boxShown());
+  user::hover(f.LANCER);
+  ASSERT_TRUE(f.Label31->isVisible());
   run(3);
   EXPECT_EQ(f.EMI_L, 10);
   EXPECT_FALSE(f.Label36->isVisible());
+  // The refused run closes its menu as a run would: no caption left alone.
   EXPECT_FALSE(f.LANCER_N->isVisible());
+  EXPECT_FALSE(f.Label31->isVisible());
   EXPECT_TRUE(f.LANCER->isVisible());
   EXPECT_TRUE(boxShown());
 }
