@@ -312,10 +312,40 @@ TEST_F(RunsTest, TracksStayOrFade) {
   EXPECT_EQ(at(cx, cy), tk::paletteColor(13));  // the source drawn again
 }
 
+TEST_F(RunsTest, WaitsKeepToDeadlinesFromTheRunsStart) {
+  using std::chrono::milliseconds;
+  openStandard();  // 1 Bq: each step asks for 1 s, then 0.1 s
+  work = milliseconds(30);
+  // The third wait comes 1.5 s late: it and the next are past their deadlines.
+  lateness = [this] { return deadlines.size() == 2 ? milliseconds(1500) : milliseconds(0); };
+  const Clock::time_point s0 = fakeNow;
+  byNumber(2);  // 5
+  ASSERT_EQ(deadlines.size(), 10u);
+  milliseconds sum{0};
+  for (std::size_t i = 0; i < deadlines.size(); ++i) {
+    sum += i % 2 == 0 ? milliseconds(1000) : milliseconds(100);
+    EXPECT_EQ(deadlines[i] - s0, sum) << "wait " << i;
+  }
+  // The late step waits for nothing, and the run still ends on time.
+  EXPECT_EQ(waits[2], 0);
+  EXPECT_EQ(waits[3], 0);
+  EXPECT_GT(waits[4], 0);
+  EXPECT_EQ(fakeNow - s0, milliseconds(5500));
+
+  // The next run counts from its own start.
+  lateness = nullptr;
+  deadlines.clear();
+  fakeNow += milliseconds(700);
+  const Clock::time_point s1 = fakeNow;
+  byNumber(0);
+  EXPECT_EQ(deadlines, (std::vector<Clock::time_point>{s1 + milliseconds(1000), s1 + milliseconds(1100)}));
+}
+
 TEST_F(RunsTest, RealTimePacing) {
   openStandard();
   activity(6);  // 32 Bq: 31 pauses of 1/32 s in one simulated second
-  form->waitFor = BrexotForm::waitInRealTime;
+  form->clockNow = [] { return Clock::now(); };
+  form->waitUntil = [](Clock::time_point t) { tk::waitUntil(t); };
   const auto start = std::chrono::steady_clock::now();
   forDuration(0);
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
