@@ -234,6 +234,18 @@ TEST_F(RunsTest, ADataFileLostDuringARunStopsItAndEveryLaterRun) {
   EXPECT_TRUE(shown("DISK_0"));
 }
 
+TEST_F(RunsTest, ANegativeWaitingTimeMetInARunLosesTheFile) {
+  data->write(data->waitingTimes(), repeat("250\n", 150) + "-250\n" + repeat("250\n", 100));
+  data->write(data->directions(), repeat("0\n", 1000));
+  open();
+  byNumber(9);  // 1000
+  EXPECT_EQ(form->engine.COMPTAGE_L, 150);
+  EXPECT_EQ(form->engine.TEMPS_S, 150.0f);  // time never ran backwards
+  EXPECT_EQ(form->ERREUR_I, 1);
+  EXPECT_TRUE(shown("DISK_0"));
+  EXPECT_TRUE(shown("LANCER"));
+}
+
 TEST_F(RunsTest, MissingOrUnreadableFilesLeaveOnlyTheQuitLabel) {
   struct Case {
     const char* name;
@@ -244,6 +256,10 @@ TEST_F(RunsTest, MissingOrUnreadableFilesLeaveOnlyTheQuitLabel) {
       {"no waiting-time file", "", repeat("0\n", 200), true},
       {"an empty direction file", repeat("250\n", 200), "", true},
       {"99 waiting times", repeat("250\n", 99), repeat("0\n", 200), true},
+      {"negative waiting times", repeat("-250\n", 200), repeat("0\n", 200), true},
+      {"a negative waiting time among the first 100", repeat("250\n", 60) + "-1 s\n" + repeat("250\n", 60),
+       repeat("0\n", 200), true},
+      {"100 words for waiting times", repeat("abc\n", 100) + repeat("250\n", 100), repeat("0\n", 200), true},
   };
   for (const Case& c : cases) {
     fs::remove(data->waitingTimes());
