@@ -46,10 +46,11 @@ class BrexotForm : public fw::ProgramForm {
   std::int32_t BOUCLE_L = 0;  // steps of the current run
   QString ORDRE_T;            // the order waiting in ATTENTION: "EFFACER" or ""
 
-  // Every real-time wait of the decay step goes through here (a monotonic
-  // wait that lets non-input events run); tests put a recorder in its place.
-  std::function<void(double seconds)> waitFor;
-  static void waitInRealTime(double seconds);
+  // The waits of a run keep to its deadlines; the clock and the wait are
+  // seams that tests replace (a wait lets non-input events run).
+  Pacer pacer;
+  std::function<Pacer::Clock::time_point()> clockNow;
+  std::function<void(Pacer::Clock::time_point)> waitUntil;
 
   // Data files.
   void CHERCHE_FICHIER();
@@ -92,7 +93,7 @@ class BrexotForm : public fw::ProgramForm {
                  const tk::Label* topFrom, const tk::Label* under, const QString& tip);
 
   void EFFACE_ECRAN();
-  // The step ends in the failure state: a data file could not be read again.
+  // A wait of the decay step, to the run's next deadline.
   void wait(double seconds);
 
   // Handlers.

@@ -8,6 +8,8 @@
 // benchmark call the same functions directly.
 #include <QString>
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 
 namespace emission {
@@ -79,6 +81,35 @@ class Engine {
   int CENTRE_X_I = 0, CENTRE_Y_I = 0;  // the source, twips (a 4K screen is past 16 bits)
   float X1_S = 0, Y1_S = 0;                     // end of the last track, twips
   double dt = 0;                                // waiting time of the last step
+};
+
+// ---- real-time pacing ----------------------------------------------------------
+
+// A run keeps to deadlines counted from its start on the monotonic clock: each
+// wait ends at the start plus every wait asked for so far in the run, so the
+// steps' own work adds nothing to the waits, and a late step neither waits nor
+// pushes the later deadlines back.
+class Pacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  void start(Clock::time_point s0) {
+    s0_ = s0;
+    paced_ = {};
+  }
+  // The end of the next wait of the given length.
+  Clock::time_point deadline(double seconds) {
+    // Whole nanoseconds: no rounding drifts over a long run.
+    if (seconds > 0) paced_ += std::chrono::nanoseconds(std::llround(seconds * 1e9));
+    return s0_ + std::chrono::duration_cast<Clock::duration>(paced_);
+  }
+  Clock::time_point origin() const { return s0_; }
+  // Every wait asked for since the start.
+  std::chrono::nanoseconds paced() const { return paced_; }
+
+ private:
+  Clock::time_point s0_{};
+  std::chrono::nanoseconds paced_{0};
 };
 
 }  // namespace emission

@@ -11,8 +11,17 @@ void BrexotForm::wireMenus() {
   // The stop-mode submenu: its heading Label37 and both lists with their captions.
   menuLancer_ = menus.add({LANCER, Label37, {Label31, LANCER_N, Label38, TEMPS_List}});
 
+  // An opening menu lies above everything, the confirmation box and the
+  // missing-file panel included: a run may start while the box shows.
   auto opens = [this](tk::Label* heading, int menu) {
-    heading->onMouseMove = [this, menu](const tk::MouseData&) { menus.open(menu); };
+    heading->onMouseMove = [this, menu](const tk::MouseData&) {
+      const fw::Menu& m = menus[menu];
+      const bool opening = m.caption->isHidden();
+      menus.open(menu);
+      if (!opening) return;
+      m.caption->raise();
+      for (QWidget* w : m.lists) w->raise();
+    };
   };
   opens(ACTIVITE, menuActivite_);
   opens(VISU, menuVisu_);

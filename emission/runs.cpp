@@ -38,6 +38,7 @@ void BrexotForm::runByNumber() {
   EFFACER->setEnabled(true);
   TEMPS_ECOULE->hide();
   COMPTAGE_I = 1;
+  pacer.start(clockNow());
   if (BOUCLE_L <= 2) {
     // One or two decays run to their end: no event runs, nothing stops them,
     // and what was clicked meanwhile is dropped.
@@ -69,6 +70,7 @@ void BrexotForm::runForDuration() {
   CACHE_MENUS();
   BOUCLE_L = kStepsOfDuration;
   COMPTAGE_I = 1;
+  pacer.start(clockNow());
   for (std::int32_t i = 1; i <= BOUCLE_L; ++i) {
     RAYONNEMENT();
     bool last = false;

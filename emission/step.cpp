@@ -5,7 +5,7 @@
 
 namespace emission {
 
-void BrexotForm::wait(double seconds) { waitFor(seconds); }
+void BrexotForm::wait(double seconds) { waitUntil(pacer.deadline(seconds)); }
 
 void BrexotForm::RAYONNEMENT() {
   tk::setBusyPointer(true);

@@ -24,7 +24,8 @@ fw::BandSettings band() {
 }  // namespace
 
 BrexotForm::BrexotForm() : fw::ProgramForm(QStringLiteral("BREXOT11"), fw::DataFileRule{}) {
-  waitFor = waitInRealTime;
+  clockNow = [] { return Pacer::Clock::now(); };
+  waitUntil = [](Pacer::Clock::time_point t) { tk::waitUntil(t); };
 
   fw::BandSettings b = band();
   // A move over the quit label closes the information list only.
@@ -76,8 +77,6 @@ BrexotForm::BrexotForm() : fw::ProgramForm(QStringLiteral("BREXOT11"), fw::DataF
     ACTIV_REELLE->show();
   }
 }
-
-void BrexotForm::waitInRealTime(double seconds) { tk::waitSeconds(seconds); }
 
 tk::Label* BrexotForm::resultLabel(const QString& name, std::uint32_t fore, std::uint32_t back) {
   auto* l = new tk::Label(this, name);

@@ -22,7 +22,7 @@ class Verdicts {
  public:
   bool unusable(const tk::FileStamp& s, const DataFileRule& r) const {
     for (const Verdict& v : bad_) {
-      if (v.stamp == s && v.nonNegative == r.requireNonNegative && v.positiveSum == r.requirePositiveSum) return true;
+      if (v.stamp == s && v.checks == checksOf(r)) return true;
     }
     return false;
   }
@@ -33,15 +33,19 @@ class Verdicts {
     constexpr std::int64_t kSettled = 1000000000;
     if (t - s.modifiedNs < kSettled || unusable(s, r)) return;
     if (bad_.size() >= 64) bad_.erase(bad_.begin());
-    bad_.push_back({s, r.requireNonNegative, r.requirePositiveSum});
+    bad_.push_back({s, checksOf(r)});
   }
 
  private:
   // A verdict holds for the checks it was made with.
   struct Verdict {
     tk::FileStamp stamp;
-    bool nonNegative, positiveSum;
+    unsigned checks;
   };
+  static unsigned checksOf(const DataFileRule& r) {
+    return unsigned(r.requireNonNegative) | unsigned(r.requirePositiveSum) << 1 | unsigned(r.requireNonZeroStart) << 2 |
+           unsigned(r.textFields) << 3;
+  }
   std::vector<Verdict> bad_;
 };
 
@@ -87,11 +91,20 @@ double leadingNumber(const std::string& text) {
 // 0 only grow it, so a positive sum so far is a positive sum of the file).
 bool DataStream::firstValuesUsable() {
   double v = 0, sum = 0;
+  bool allZero = true;
+  std::string field;
   for (int n = 0; n < kMinimumValues || (rule_.requirePositiveSum && !(sum > 0)); ++n) {
-    if (!file_.next(v) || !usable(v)) return false;
+    if (rule_.textFields) {
+      if (!file_.nextField(field)) return false;
+      v = leadingNumber(field);
+    } else if (!file_.next(v)) {
+      return false;
+    }
+    if (!usable(v)) return false;
     sum += v;
+    if (n < kMinimumValues && v != 0) allZero = false;
   }
-  return true;
+  return !(rule_.requireNonZeroStart && allZero);
 }
 
 bool DataStream::openChecked(const std::string& hostPath) {
@@ -223,11 +236,13 @@ bool DataStream::VALEUR_SUIVANTE(float& value) {
 
 bool DataStream::nextText(std::string& field) {
   if (!file_.isOpen()) return false;
-  if (file_.nextField(field)) return true;
-  if (file_.tooSparse()) return unusable();
-  if (!rewind()) return false;
-  if (file_.nextField(field)) return true;
-  return unusable();
+  if (!file_.nextField(field)) {
+    if (file_.tooSparse()) return unusable();
+    if (!rewind()) return false;
+    if (!file_.nextField(field)) return unusable();
+  }
+  if (rule_.textFields && !usable(leadingNumber(field))) return unusable();
+  return true;
 }
 
 }  // namespace fw

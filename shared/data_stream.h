@@ -22,6 +22,11 @@ struct DataFileRule {
   bool requireNonNegative = false;
   // A file whose values (at least 0) sum to 0 is unusable.
   bool requirePositiveSum = false;
+  // A file whose first kMinimumValues values are all 0 is unusable.
+  bool requireNonZeroStart = false;
+  // The values are the fields read as text: each is the number the field
+  // begins with, 0 for a word; the checks apply to those.
+  bool textFields = false;
 };
 
 int skipCount(SkipRule rule, double clockSeconds);
@@ -60,7 +65,8 @@ class DataStream : public ValueSource, public StreamSource {
   // stream is then closed and lost() is true until the next open.
   bool VALEUR_SUIVANTE(float& value) override;
   bool VALEUR_SUIVANTE(double& value) override;
-  // The next field as text, rewinding the same way. Text fields are not checked.
+  // The next field as text, rewinding the same way; checked by its leading
+  // number when the rule reads text fields.
   bool nextText(std::string& field) override;
 
   // The caller found the open file unusable (e.g. a counting that never

@@ -1,8 +1,8 @@
 // The decay step on the window, started from the lists as a user would:
 // - its own work (track, flush, captions, beep) with the waits taken out,
 //   and the largest area it repaints;
-// - a 10 s run at 32 Bq on a file of 250s in real time: its length and the
-//   share of a core it takes;
+// - a 10 s run at 32 Bq on a file of 250s in real time: its length against
+//   its pauses and the share of a core it takes;
 // - the rate of tracks at 32 Bq on the generated file of exponential waiting
 //   times, against the rate its pauses give.
 #include <benchmark/benchmark.h>
@@ -95,7 +95,7 @@ void StepOwnWork(benchmark::State& state) {
   const bool fleeting = state.range(0) == 1;
   if (::chdir(SUITE_BUILD_DIR) != 0) state.SkipWithError("no build folder");
   Window w;
-  w.f.waitFor = [](double) {};
+  w.f.waitUntil = [](emission::Pacer::Clock::time_point) {};
   w.activity(6);
   if (fleeting) {
     user::hover(w.f.VISU);
@@ -121,7 +121,8 @@ void StepOwnWork(benchmark::State& state) {
 }
 BENCHMARK(StepOwnWork)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
-// 10 s at 32 Bq on a file of 250s: 319 tracks, each after 1/32 s.
+// 10 s at 32 Bq on a file of 250s: 319 tracks, each after 1/32 s, so
+// 9.97 s of pauses; the run's length from the click to the menus back.
 void TenSecondsAt32(benchmark::State& state) {
   Of250s data;
   if (::chdir(data.root.c_str()) != 0) state.SkipWithError("no scratch folder");
@@ -136,7 +137,10 @@ void TenSecondsAt32(benchmark::State& state) {
     state.SetIterationTime(wall);
     if (w.f.engine.COMPTAGE_L != 319) state.SkipWithError("not 319 tracks");
   }
+  const double paced = std::chrono::duration<double>(w.f.pacer.paced()).count();
   state.counters["run_s"] = wall;
+  state.counters["paced_s"] = paced;
+  state.counters["of_paced_pct"] = 100 * paced / wall;
   state.counters["core_pct"] = 100 * cpu / wall;
   state.counters["tracks"] = w.f.engine.COMPTAGE_L;
 }
@@ -146,20 +150,15 @@ BENCHMARK(TenSecondsAt32)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManu
 void RateAt32OnTheExponentialFile(benchmark::State& state) {
   if (::chdir(SUITE_BUILD_DIR) != 0) state.SkipWithError("no build folder");
   Window w;
-  double paused = 0;
-  w.f.waitFor = [&paused](double s) {
-    paused += s;
-    emission::BrexotForm::waitInRealTime(s);
-  };
   w.activity(6);
   double wall = 0;
   for (auto _ : state) {
-    paused = 0;
     const double w0 = seconds(CLOCK_MONOTONIC);
     w.byNumber(8);  // 500
     wall = seconds(CLOCK_MONOTONIC) - w0;
     state.SetIterationTime(wall);
   }
+  const double paused = std::chrono::duration<double>(w.f.pacer.paced()).count();
   const double n = w.f.engine.COMPTAGE_L;
   state.counters["tracks_per_s"] = n / wall;
   state.counters["paced_per_s"] = n / paused;

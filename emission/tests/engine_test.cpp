@@ -32,6 +32,29 @@ TEST(WaitingTime, ScaledByTheActivityAndCutForThePause) {
   }
 }
 
+TEST(Pacing, DeadlinesAreTheStartPlusTheWaitsSoFar) {
+  using std::chrono::milliseconds;
+  using std::chrono::seconds;
+  emission::Pacer p;
+  const emission::Pacer::Clock::time_point s0{std::chrono::hours(7)};
+  p.start(s0);
+  EXPECT_EQ(p.deadline(1) - s0, milliseconds(1000));
+  EXPECT_EQ(p.deadline(0.1) - s0, milliseconds(1100));
+  EXPECT_EQ(p.deadline(0.025) - s0, milliseconds(1125));
+  EXPECT_EQ(p.deadline(0) - s0, milliseconds(1125));  // nothing asked, nothing added
+  EXPECT_EQ(p.paced(), milliseconds(1125));
+
+  // Long runs of short waits do not drift: 1000 floors of 0.01 s make 10 s,
+  // 320 pauses of 1/32 s make 10 s.
+  p.start(s0);
+  for (int i = 0; i < 1000; ++i) p.deadline(0.01);
+  EXPECT_EQ(p.deadline(0) - s0, seconds(10));
+  p.start(s0 + seconds(3));
+  for (int i = 0; i < 320; ++i) p.deadline(0.03125);
+  EXPECT_EQ(p.deadline(0) - s0, seconds(13));
+  EXPECT_EQ(p.origin(), s0 + seconds(3));
+}
+
 TEST(Advance, TheTimeLimitEndsTheStepAtTheLimit) {
   Engine e;
   e.TEMPS_I = 1;

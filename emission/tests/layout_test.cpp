@@ -1,5 +1,6 @@
 // The window as laid out at start-up on the test screen: sizes from the
 // design units, the menu row, the result labels, the boxes and the pages.
+#include <QScrollBar>
 #include <QStyle>
 
 #include "window_fixture.h"
@@ -153,6 +154,54 @@ TEST_F(LayoutTest, TheConfirmationBoxAndTheMissingFilePanel) {
   EXPECT_EQ(label("DISK_2")->caption(), QStringLiteral("Erreur dans la lecture d'un fichier"));
   EXPECT_EQ(label("DISK_2")->palette().color(QPalette::WindowText), tk::bgr(0x000000));
   EXPECT_EQ(d3->palette().color(QPalette::WindowText), tk::bgr(0x00FFFF));
+}
+
+// A run can start while the confirmation box shows: the run lists, their
+// captions and the scroll arrows open over the box, within reach of a click.
+TEST_F(LayoutTest, TheRunListsOpenOverTheConfirmationBox) {
+  openStandard();
+  BrexotForm& f = *form;
+  byNumber(3);  // 10
+  activity(4);
+  ASSERT_TRUE(shown("ATTENTION"));
+  user::hover(f.LANCER);
+  const QRect box = f.ATTENTION.box->geometry();
+  auto onTop = [&](const QWidget* w, QPoint p) {
+    const QWidget* top = user::topAt(&f, p);
+    return top == w || w->isAncestorOf(top);
+  };
+  auto inWindow = [&](const QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
+  const QWidget* controls[] = {f.Label37, f.Label31, f.Label38, f.LANCER_N, f.TEMPS_List,
+                               f.LANCER_N->verticalScrollBar(), f.TEMPS_List->verticalScrollBar()};
+  int overBox = 0;
+  for (const QWidget* w : controls) {
+    const std::string name = w->objectName().isEmpty() ? "scroll bar" : w->objectName().toStdString();
+    ASSERT_TRUE(w->isVisible()) << name;
+    const QRect shared = inWindow(w) & box;
+    if (shared.isEmpty()) continue;
+    ++overBox;
+    for (QPoint p : {shared.center(), shared.topLeft(), shared.bottomRight()}) {
+      EXPECT_TRUE(onTop(w, p)) << name << " at " << p.x() << "," << p.y();
+    }
+  }
+  // The box lies across the lists on every screen.
+  EXPECT_GE(overBox, 2);
+
+  // The down arrow of the number list scrolls it; its last row seen runs.
+  QScrollBar* bar = f.LANCER_N->verticalScrollBar();
+  const QRect barRect = inWindow(bar);
+  user::clickAt(&f, QPoint(barRect.center().x(), barRect.bottom() - 2));
+  EXPECT_EQ(bar->value(), 1);
+  bar->setValue(0);
+  user::settle();
+  // A row over the box, if one is, runs its decays.
+  int row = 4;
+  while (row > 0 && !box.contains(f.LANCER_N->mapTo(&f, user::rowPoint(f.LANCER_N, row)))) --row;
+  const QPoint at = f.LANCER_N->mapTo(&f, user::rowPoint(f.LANCER_N, row));
+  ASSERT_TRUE(onTop(f.LANCER_N, at)) << "row " << row;
+  user::clickAt(&f, at);
+  EXPECT_EQ(f.engine.COMPTAGE_L, 10 + kDecaysOfRow[std::size_t(row)]) << "row " << row;
+  EXPECT_TRUE(shown("ATTENTION"));
 }
 
 TEST_F(LayoutTest, PagesFitTheScreenFromTheirStartSizes) {

@@ -234,6 +234,18 @@ TEST_F(RunsTest, ADataFileLostDuringARunStopsItAndEveryLaterRun) {
   EXPECT_TRUE(shown("DISK_0"));
 }
 
+TEST_F(RunsTest, ANegativeWaitingTimeMetInARunLosesTheFile) {
+  data->write(data->waitingTimes(), repeat("250\n", 150) + "-250\n" + repeat("250\n", 100));
+  data->write(data->directions(), repeat("0\n", 1000));
+  open();
+  byNumber(9);  // 1000
+  EXPECT_EQ(form->engine.COMPTAGE_L, 150);
+  EXPECT_EQ(form->engine.TEMPS_S, 150.0f);  // time never ran backwards
+  EXPECT_EQ(form->ERREUR_I, 1);
+  EXPECT_TRUE(shown("DISK_0"));
+  EXPECT_TRUE(shown("LANCER"));
+}
+
 TEST_F(RunsTest, MissingOrUnreadableFilesLeaveOnlyTheQuitLabel) {
   struct Case {
     const char* name;
@@ -244,6 +256,10 @@ TEST_F(RunsTest, MissingOrUnreadableFilesLeaveOnlyTheQuitLabel) {
       {"no waiting-time file", "", repeat("0\n", 200), true},
       {"an empty direction file", repeat("250\n", 200), "", true},
       {"99 waiting times", repeat("250\n", 99), repeat("0\n", 200), true},
+      {"negative waiting times", repeat("-250\n", 200), repeat("0\n", 200), true},
+      {"a negative waiting time among the first 100", repeat("250\n", 60) + "-1 s\n" + repeat("250\n", 60),
+       repeat("0\n", 200), true},
+      {"100 words for waiting times", repeat("abc\n", 100) + repeat("250\n", 100), repeat("0\n", 200), true},
   };
   for (const Case& c : cases) {
     fs::remove(data->waitingTimes());
@@ -312,10 +328,40 @@ TEST_F(RunsTest, TracksStayOrFade) {
   EXPECT_EQ(at(cx, cy), tk::paletteColor(13));  // the source drawn again
 }
 
+TEST_F(RunsTest, WaitsKeepToDeadlinesFromTheRunsStart) {
+  using std::chrono::milliseconds;
+  openStandard();  // 1 Bq: each step asks for 1 s, then 0.1 s
+  work = milliseconds(30);
+  // The third wait comes 1.5 s late: it and the next are past their deadlines.
+  lateness = [this] { return deadlines.size() == 2 ? milliseconds(1500) : milliseconds(0); };
+  const Clock::time_point s0 = fakeNow;
+  byNumber(2);  // 5
+  ASSERT_EQ(deadlines.size(), 10u);
+  milliseconds sum{0};
+  for (std::size_t i = 0; i < deadlines.size(); ++i) {
+    sum += i % 2 == 0 ? milliseconds(1000) : milliseconds(100);
+    EXPECT_EQ(deadlines[i] - s0, sum) << "wait " << i;
+  }
+  // The late step waits for nothing, and the run still ends on time.
+  EXPECT_EQ(waits[2], 0);
+  EXPECT_EQ(waits[3], 0);
+  EXPECT_GT(waits[4], 0);
+  EXPECT_EQ(fakeNow - s0, milliseconds(5500));
+
+  // The next run counts from its own start.
+  lateness = nullptr;
+  deadlines.clear();
+  fakeNow += milliseconds(700);
+  const Clock::time_point s1 = fakeNow;
+  byNumber(0);
+  EXPECT_EQ(deadlines, (std::vector<Clock::time_point>{s1 + milliseconds(1000), s1 + milliseconds(1100)}));
+}
+
 TEST_F(RunsTest, RealTimePacing) {
   openStandard();
   activity(6);  // 32 Bq: 31 pauses of 1/32 s in one simulated second
-  form->waitFor = BrexotForm::waitInRealTime;
+  form->clockNow = [] { return Clock::now(); };
+  form->waitUntil = [](Clock::time_point t) { tk::waitUntil(t); };
   const auto start = std::chrono::steady_clock::now();
   forDuration(0);
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

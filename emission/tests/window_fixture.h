@@ -1,9 +1,9 @@
 #pragma once
 // BREXOT_11 driven as a user drives it, on data files written for each test
 // under <cwd>/GASPUL/BREXOT_11/ (waiting times 250, directions 0 unless a
-// test says otherwise). The real-time waits of the decay step are recorded
-// instead of waited, so that a run of ten simulated seconds takes no time;
-// the tests read the pauses from the record.
+// test says otherwise). The window's clock is a fake one that only a wait
+// moves on, to the wait's deadline, so that a run of ten simulated seconds
+// takes no time; the tests read the pauses and deadlines from the record.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,8 +31,13 @@ class WindowTest : public ::testing::Test {
  protected:
   std::optional<DataFolder> data;
   std::unique_ptr<BrexotForm> form;
-  std::vector<double> waits;                 // every wait the steps asked for, s
-  std::function<void(double)> duringWait;    // runs in each recorded wait
+  using Clock = Pacer::Clock;
+  Clock::time_point fakeNow{std::chrono::hours(1)};
+  std::vector<double> waits;                 // how long each wait lasted on the clock, s
+  std::vector<Clock::time_point> deadlines;  // every deadline waited for
+  std::function<void(double)> duringWait;    // runs in each wait, with its length
+  Clock::duration work{0};                   // what a step's own work costs before each wait
+  std::function<Clock::duration()> lateness; // more time lost before a wait
 
   void SetUp() override { data.emplace(); }
   void TearDown() override {
@@ -43,8 +49,14 @@ class WindowTest : public ::testing::Test {
   // The usual pair, or files of the given lines.
   BrexotForm& open() {
     form = std::make_unique<BrexotForm>();
-    form->waitFor = [this](double s) {
+    form->clockNow = [this] { return fakeNow; };
+    form->waitUntil = [this](Clock::time_point t) {
+      fakeNow += work;
+      if (lateness) fakeNow += lateness();
+      deadlines.push_back(t);
+      const double s = t > fakeNow ? std::chrono::duration<double>(t - fakeNow).count() : 0;
       waits.push_back(s);
+      if (t > fakeNow) fakeNow = t;
       if (duringWait) duringWait(s);
     };
     form->show();

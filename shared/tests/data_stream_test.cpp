@@ -286,6 +286,53 @@ TEST_F(DataStreamTest, AFieldReadAsText) {
   EXPECT_TRUE(s.lost());
 }
 
+// Fields read as text are checked by the number each begins with, a word
+// counting as 0: at the search for the first 100, as they are read after.
+TEST_F(DataStreamTest, TextFieldsCheckedByTheirLeadingNumber) {
+  enum Verdict { Usable, NotFound, LostWhenRead };
+  struct Case {
+    const char* name;
+    std::string content;
+    Verdict verdict;
+    int readsBeforeLoss = 0;
+  } cases[] = {
+      {"negative fields", repeat("-250\n", 200), NotFound},
+      {"a negative leading number among the first 100", count(40) + "-3abc\n" + count(200, 41), NotFound},
+      {"100 words, then numbers", repeat("abc\n", 100) + count(100), NotFound},
+      {"100 zeros", repeat("0\n", 100), NotFound},
+      {"99 fields", count(99), NotFound},
+      {"99 words and a number", repeat("abc\n", 99) + "5 s\n", Usable},
+      {"numbers among words", repeat("x\n7y\n", 50), Usable},
+      {"a negative leading number later", count(150) + "-1x\n" + count(20), LostWhenRead, 150},
+  };
+  for (const Case& c : cases) {
+    write("F.KVX", c.content);
+    settle("F.KVX");
+    fw::DataFileRule r = rule("F.KVX");
+    r.textFields = true;
+    r.requireNonZeroStart = true;
+    fw::DataStream s(r);
+    const std::string found = s.search(0.3);
+    if (c.verdict == NotFound) {
+      EXPECT_EQ(found, "") << c.name;
+      EXPECT_FALSE(s.isOpen()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(found, "F.KVX") << c.name;
+    std::string field;
+    int reads = 0;
+    while (reads < 400 && s.nextText(field)) ++reads;
+    if (c.verdict == Usable) {
+      EXPECT_EQ(reads, 400) << c.name;
+      continue;
+    }
+    EXPECT_EQ(reads, c.readsBeforeLoss) << c.name;
+    EXPECT_TRUE(s.lost()) << c.name;
+    fw::DataStream again(r);
+    EXPECT_EQ(again.search(0.3), "") << c.name;
+  }
+}
+
 TEST(LeadingNumber, OfAText) {
   struct Case {
     const char* text;
@@ -415,15 +462,15 @@ TEST(DataFiles, EachProgramsRow) {
     const char* storedName;
     bool currentFolderFirst;
     fw::SkipRule skip;
-    bool nonNegative, positiveSum;
+    bool nonNegative, positiveSum, nonZeroStart, textFields;
   } cases[] = {
-      {"TALVEK_11", "TALVEK_11.KVX", false, fw::SkipRule::ClockSingle, true, false},
-      {"MOBRIN_11", "\\GASPUL\\MOBRIN_11\\MOBRIN_11.KVX", false, fw::SkipRule::ClockRounded, true, true},
-      {"LUDORE_11", "LUDORE_11.KVX", false, fw::SkipRule::ClockRounded, true, true},
-      {"FENWIX_11", "\\FENWIX_11.KVX", true, fw::SkipRule::ClockSingle, true, false},
-      {"HOLQUA_11", "HOLQUA_11.KVX", false, fw::SkipRule::ClockSingle, true, false},
-      {"BREXOT_11", "\\GASPUL\\BREXOT_11\\BREXOT_11.KVX", true, fw::SkipRule::ClockSingle, false, false},
-      {"DIRRAY_11", "\\GASPUL\\BREXOT_11\\DIRRAY_11.KVX", true, fw::SkipRule::ClockSingle, false, false},
+      {"TALVEK_11", "TALVEK_11.KVX", false, fw::SkipRule::ClockSingle, true, false, false, false},
+      {"MOBRIN_11", "\\GASPUL\\MOBRIN_11\\MOBRIN_11.KVX", false, fw::SkipRule::ClockRounded, true, true, false, false},
+      {"LUDORE_11", "LUDORE_11.KVX", false, fw::SkipRule::ClockRounded, true, true, false, false},
+      {"FENWIX_11", "\\FENWIX_11.KVX", true, fw::SkipRule::ClockSingle, true, false, false, false},
+      {"HOLQUA_11", "HOLQUA_11.KVX", false, fw::SkipRule::ClockSingle, true, false, false, false},
+      {"BREXOT_11", "\\GASPUL\\BREXOT_11\\BREXOT_11.KVX", true, fw::SkipRule::ClockSingle, true, false, true, true},
+      {"DIRRAY_11", "\\GASPUL\\BREXOT_11\\DIRRAY_11.KVX", true, fw::SkipRule::ClockSingle, false, false, false, false},
   };
   for (const Case& c : cases) {
     const fw::DataFileRule r = fw::FICHIER_ASSOCIE(c.program);
@@ -432,6 +479,8 @@ TEST(DataFiles, EachProgramsRow) {
     EXPECT_EQ(r.skip, c.skip) << c.program;
     EXPECT_EQ(r.requireNonNegative, c.nonNegative) << c.program;
     EXPECT_EQ(r.requirePositiveSum, c.positiveSum) << c.program;
+    EXPECT_EQ(r.requireNonZeroStart, c.nonZeroStart) << c.program;
+    EXPECT_EQ(r.textFields, c.textFields) << c.program;
   }
   EXPECT_TRUE(fw::FICHIER_ASSOCIE("GASPUL1").storedName.empty());
 }
@@ -444,25 +493,28 @@ TEST(DataFiles, TheRowsChecks) {
     std::ofstream(dir / name, std::ios::binary) << content;
     return (dir / name).string();
   };
-  std::string ones, zeros, negative;
+  std::string ones, zeros, negative, numbered;
   for (int i = 0; i < 120; ++i) {
     ones += "1\n";
     zeros += "0\n";
     negative += i == 60 ? "-2\n" : "2\n";
+    numbered += "3 s\n";  // fields that begin with a number
   }
   struct Case {
     const char* program;
-    bool ones, zeros, negative;  // usable?
+    bool ones, zeros, negative, numbered;  // usable?
   } cases[] = {
-      {"TALVEK_11", true, true, false}, {"MOBRIN_11", true, false, false}, {"LUDORE_11", true, false, false},
-      {"FENWIX_11", true, true, false}, {"HOLQUA_11", true, true, false}, {"BREXOT_11", true, true, true},
-      {"DIRRAY_11", true, true, true},
+      {"TALVEK_11", true, true, false, false}, {"MOBRIN_11", true, false, false, false},
+      {"LUDORE_11", true, false, false, false}, {"FENWIX_11", true, true, false, false},
+      {"HOLQUA_11", true, true, false, false},  {"BREXOT_11", true, false, false, true},
+      {"DIRRAY_11", true, true, true, false},
   };
   for (const Case& c : cases) {
     fw::DataStream s(fw::FICHIER_ASSOCIE(c.program));
     EXPECT_EQ(s.openHost(file("ones", ones)), c.ones) << c.program;
     EXPECT_EQ(s.openHost(file("zeros", zeros)), c.zeros) << c.program;
     EXPECT_EQ(s.openHost(file("negative", negative)), c.negative) << c.program;
+    EXPECT_EQ(s.openHost(file("numbered", numbered)), c.numbered) << c.program;
   }
   fs::remove_all(dir);
 }
