@@ -120,6 +120,9 @@ void LudoreForm::OUI_Click() {
   // Every row is erased: a table shown later must not list the old series.
   clear(RESULTAT_L);
   ATTENTION.box->hide();
+  // The graph is cleared below: no readout of the old one stays over it.
+  COMPTAGE->hide();
+  TEMPS->hide();
   ATTENTION_I = 0;
   enableHeadings({GRAPHE, MESURES}, false);
   enableHeadings({CONDITIONS, MODE, CREATION, INFORMATIONS, LANCER2}, true);

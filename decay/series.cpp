@@ -62,6 +62,10 @@ void LudoreForm::finalBars() {
 void LudoreForm::SERIE_COMPTAGES() {
   tk::setBusyPointer(true);
   TRACE_AXES();
+  // The readout of the graph view would lie over the counting line; the
+  // caption of COMPTAGE may carry the theoretical value, unseen.
+  COMPTAGE->hide();
+  TEMPS->hide();
   const bool theoretical = TEMPS_T == kTheoretical;
   const bool realTime = TEMPS_T == kRealTime;
   if (theoretical) {

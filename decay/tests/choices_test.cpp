@@ -199,6 +199,31 @@ TEST_F(Choices, OuiCarriesOutOneOrderAndDropsTheOthers) {
   EXPECT_EQ(f->TEMPS_T, kTheoretical);
 }
 
+// OUI leaves the graph with its axes only: no readout of the old graph stays over it.
+TEST_F(Choices, OuiTakesTheReadoutOffTheClearedGraph) {
+  enum Order { Conditions, Mode, Nuclide };
+  for (const Order order : {Conditions, Mode, Nuclide}) {
+    SCOPED_TRACE(order);
+    data(repeat(250, 200));
+    open();
+    number(0);
+    results();
+    user::click(f->MESURES);
+    user::click(f->GRAPHE);
+    user::moveTo(f.get(), px(f->graph.x(300), f->graph.AXEY_I - 1000));
+    ASSERT_TRUE(f->COMPTAGE->isVisible());
+    ASSERT_TRUE(caption(f->COMPTAGE).startsWith(" Coordonnées de la souris :"));
+    if (order == Conditions) number(1);
+    if (order == Mode) mode('A');
+    if (order == Nuclide) nuclide(2);
+    ASSERT_TRUE(f->ATTENTION.box->isVisible());
+    user::click(f->OUI);
+    EXPECT_FALSE(f->COMPTAGE->isVisible());
+    EXPECT_FALSE(f->TEMPS->isVisible());
+    f.reset();
+  }
+}
+
 // After OUI no row of the old series remains for the table to print.
 TEST_F(Choices, OuiErasesEveryRow) {
   data(repeat(250, 200));

@@ -125,6 +125,67 @@ TEST_F(WindowTest, TheTheoreticalModeHidesTheCountingLineAndNeedsTheFile) {
   EXPECT_TRUE(waits.empty());
 }
 
+// What the graph view left on the readout labels never covers the counting
+// line of the next series, however it starts.
+TEST_F(WindowTest, ASeriesStartTakesTheReadoutOffTheCountingLine) {
+  struct Case {
+    const char* name;
+    char mode;
+    bool results;  // a series before the graph view: the next one starts after OUI
+  } cases[] = {
+      {"real time, after OUI", 'R', true},
+      {"accelerated, after OUI", 'A', true},
+      {"theoretical, after OUI", 'T', true},
+      {"accelerated, no results", 'A', false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data(all250());
+    open();
+    mode(c.mode);
+    number(0);
+    if (c.results) {
+      launch();
+      ASSERT_TRUE(f->resultsExist());
+    } else {
+      user::hover(f->INFORMATIONS);
+      user::click(f->INFORMATIONS);  // the table even without results
+    }
+    user::click(f->MESURES);
+    user::click(f->GRAPHE);
+    ASSERT_TRUE(f->COMPTAGE->isVisible());
+    ASSERT_TRUE(f->TEMPS->isVisible());
+    // The pointer stays where the start was clicked.
+    struct Seen {
+      bool comptage = true, temps = true, numero = false, valeur = false;
+    } seen;
+    if (c.mode != 'T') {
+      during(inCounting(1), [&] {
+        seen.comptage = f->COMPTAGE->isVisible();
+        seen.temps = f->TEMPS->isVisible();
+        seen.numero = user::topAt(f.get(), user::at(f->NUMERO)) == f->NUMERO;
+        seen.valeur = user::topAt(f.get(), user::at(f->VALEUR)) == f->VALEUR;
+      });
+    }
+    launch();
+    if (c.results) {
+      ASSERT_TRUE(f->ATTENTION.box->isVisible());
+      user::click(f->OUI);
+    }
+    ASSERT_EQ(f->COMPTAGE_I, 0);
+    if (c.mode != 'T') {
+      EXPECT_FALSE(seen.comptage);
+      EXPECT_FALSE(seen.temps);
+      EXPECT_TRUE(seen.numero);
+      EXPECT_TRUE(seen.valeur);
+    }
+    // After the series too, until the graph view or the readout brings them back.
+    EXPECT_FALSE(f->COMPTAGE->isVisible());
+    EXPECT_FALSE(f->TEMPS->isVisible());
+    f.reset();
+  }
+}
+
 // ---- the stop label ------------------------------------------------------------------
 
 TEST_F(WindowTest, StopInTheFirstCountingLeavesNoResults) {
