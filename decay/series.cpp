@@ -25,8 +25,11 @@ void LudoreForm::SOUS_COMPTAGE() {
         MESURES->setEnabled(false);
       }
       break;
-    case SubCountEnd::Halted:  // a million values that never fill the window
-    case SubCountEnd::Lost:    // the file could not be opened again from its start
+    case SubCountEnd::Halted:  // an overflow: the series stops as by the stop label, the file stays
+      ARRET_COMPTAGE();
+      break;
+    case SubCountEnd::Unfilled:  // a million values that never fill the window
+    case SubCountEnd::Lost:      // the file could not be opened again from its start
       // As in every program of the suite: the panel shows, the file is
       // searched again at the next series, and the results stay.
       fileLost();

@@ -368,6 +368,35 @@ TEST_F(WindowTest, AFileLostDuringASeriesStopsItWithThePanel) {
   EXPECT_EQ(f->RESULTAT_L[39], Row{});
 }
 
+// An interval too long for the scaling stops the series as the stop label
+// does: no panel, and the file stays in use. Radon's rate falls below the
+// ratio of 1.7e308 / 250 to the largest double from 447 s on, in counting 31.
+TEST_F(WindowTest, AnOverflowInTheScalingStopsTheSeriesAndKeepsTheFile) {
+  std::vector<double> values = repeat(250, 200);
+  const std::vector<double> huge = repeat(1.7e308, 20000);
+  values.insert(values.end(), huge.begin(), huge.end());
+  data(values);
+  open();
+  mode('A');
+  for (int series = 1; series <= 2; ++series) {
+    SCOPED_TRACE(series);
+    bool counted = false;
+    during(inCounting(1), [&] { counted = true; });
+    launch();
+    EXPECT_TRUE(counted);
+    EXPECT_FALSE(f->ATTENTION.box->isVisible());  // no count in counting 1: no results
+    EXPECT_EQ(f->COMPTAGE_I, 0);
+    EXPECT_FALSE(f->DISK_0.box->isVisible());
+    EXPECT_EQ(f->FICHIER_T, "LUDORE_11.KVX");
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(f->RESULTAT_L[std::size_t(i)].instant, 15 * i + 10) << i;
+    EXPECT_EQ(f->RESULTAT_L[30], (Row{460, 0}));
+    for (int i = 31; i < 40; ++i) EXPECT_EQ(f->RESULTAT_L[std::size_t(i)], Row{}) << i;
+    EXPECT_EQ(caption(f->VALEUR), " Valeur du comptage = 0 ");
+    EXPECT_EQ(caption(f->TEMPSRESTANT), "  Fin des comptages  ");
+    EXPECT_TRUE(f->LANCER2->isVisible());
+  }
+}
+
 TEST_F(WindowTest, ASubCountThatNeverFillsEndsTheSeries) {
   data(repeat(1e-6, 200));  // a million values fill a tenth's window by a fraction
   open();
