@@ -170,6 +170,8 @@ void LudoreForm::SERIE_COMPTAGES() {
   TEMPSRESTANT->setCaption(QStringLiteral("  Fin des comptages  "));
   TEMPSRESTANT->show();
   FIN->show();
+  // The live bar goes with the series: a stopped counting's row reads 0.
+  surface().refresh();
   finalBars();
   tk::setBusyPointer(false);
   flush();

@@ -246,6 +246,38 @@ TEST_F(WindowTest, StopInTheWarmUpOrInARealTimePause) {
   EXPECT_EQ(f->RESULTAT_L[1], Row{});
 }
 
+// The live bar is transient: a stopped counting, recorded with count 0, leaves
+// none on the screen, and the bars of the countings made stay.
+TEST_F(WindowTest, AStoppedCountingLeavesNoLiveBar) {
+  struct Case {
+    const char* name;
+    char mode;
+    int counting;  // stopped in it, from 1
+  } cases[] = {{"real time, counting 1", 'R', 1}, {"accelerated, counting 3", 'A', 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data(all250());
+    open();
+    if (c.mode != 'R') mode(c.mode);
+    const int instant = 15 * (c.counting - 1) + 10;
+    const QPoint low = px(f->graph.x(instant), f->graph.AXEY_I - 100);
+    bool barWhileCounting = false;
+    during(inCounting(c.counting), [&] {
+      barWhileCounting = near(shown(), low, tk::paletteColor(9));
+      user::press(f->Label35);
+    });
+    launch();
+    ASSERT_EQ(f->RESULTAT_L[std::size_t(c.counting - 1)], (Row{instant, 0}));
+    EXPECT_TRUE(barWhileCounting);
+    const QImage img = shown();
+    EXPECT_FALSE(near(img, low, tk::paletteColor(9)));
+    for (int i = 0; i + 1 < c.counting; ++i) {
+      EXPECT_TRUE(near(img, px(f->graph.x(15 * i + 10), f->graph.AXEY_I - 100), tk::paletteColor(9))) << i;
+    }
+    f.reset();
+  }
+}
+
 // ---- pacing -------------------------------------------------------------------------------
 
 TEST_F(WindowTest, RealTimeKeepsToDeadlinesFromTheStartOfTheCountings) {
