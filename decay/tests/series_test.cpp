@@ -78,6 +78,63 @@ std::vector<RowsCase> rowsCases() {
 INSTANTIATE_TEST_SUITE_P(Modes, SeriesRows, ::testing::ValuesIn(rowsCases()),
                          [](const ::testing::TestParamInfo<RowsCase>& i) { return std::string(i.param.name); });
 
+// ---- where the series stands in the data file -----------------------------------------
+
+// Seven distinct intervals in a fixed cycle: the rows tell where in the file
+// each tenth of a second began. The clock draws the values skipped at the
+// search (rounded, less 100 while above 100); a second series reads on with
+// no new skip; a file's end rewinds it to its first value. Two accelerated
+// countings of 10 s every 15 s; the rows are reckoned apart from the program.
+struct FileCase {
+  const char* name;
+  int nuclide;  // row of the nuclide list
+  int lines;
+  double clock;
+  bool rewinds;
+  std::vector<std::vector<Row>> series;
+};
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
+class DataFilePosition : public WindowTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(DataFilePosition, SetsTheRows) {
+  const FileCase& c = GetParam();
+  static constexpr double kCycle[] = {1210, 2870, 640, 3330, 1990, 450, 2560};
+  std::vector<double> values;
+  for (int i = 0; i < c.lines; ++i) values.push_back(kCycle[i % 7]);
+  data(values);
+  const double clock = c.clock;
+  tk::setClockSource([clock] { return clock; });
+  open();
+  if (c.nuclide != 0) nuclide(c.nuclide);
+  mode('A');
+  number(0);
+  for (std::size_t n = 0; n < c.series.size(); ++n) {
+    SCOPED_TRACE(n + 1);
+    launch();
+    if (n > 0) {
+      ASSERT_TRUE(f->ATTENTION.box->isVisible());
+      user::click(f->OUI);
+    }
+    EXPECT_EQ(rows(2), c.series[n]);
+  }
+  EXPECT_EQ(f->dataStream().rewinds() > 0, c.rewinds);
+  EXPECT_EQ(f->FICHIER_T, "LUDORE_11.KVX");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cycle, DataFilePosition,
+    ::testing::Values(
+        // 38 values skipped (37.5 rounds to the even 38); the file outlasts the series.
+        FileCase{"LongFileFromClock37_5", 0, 7000, 37.5, false, {{{10, 1090}, {25, 896}}}},
+        // Nothing skipped; 101 lines rewind about thirty times a series.
+        FileCase{"ShortFileRewinds", 0, 101, 0.3, true, {{{10, 1095}, {25, 899}}}},
+        FileCase{"ShortFileFromClock38_4", 0, 101, 38.4, true, {{{10, 1093}, {25, 898}}}},
+        // 250.5 rounds to 250, less 100 twice: 50 skipped, once.
+        FileCase{"SecondSeriesGoesOn", 0, 101, 250.5, true, {{{10, 1093}, {25, 895}}, {{10, 1093}, {25, 899}}}},
+        FileCase{"SilverPairShortFile", 4, 101, 0.3, true, {{{10, 1004}, {25, 722}}}}),
+    [](const ::testing::TestParamInfo<FileCase>& i) { return std::string(i.param.name); });
+
 // ---- the live display ------------------------------------------------------------
 
 TEST_F(WindowTest, TheLiveDisplayFollowsTheCountingAndTheBarsStay) {
