@@ -135,6 +135,56 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"SilverPairShortFile", 4, 101, 0.3, true, {{{10, 1004}, {25, 722}}}}),
     [](const ::testing::TestParamInfo<FileCase>& i) { return std::string(i.param.name); });
 
+// ---- the scale ---------------------------------------------------------------------------
+
+// A series start fixes the count axis to 1000 x the rates of the first
+// counting's seconds, four times taller for the silver pair. Figures to 6
+// digits for the count axis of each screen.
+TEST_F(WindowTest, TheScaleFollowsTheNuclideAndTheDuration) {
+  struct Case {
+    int w, h, longaxey;
+    int nuclide;   // row of the nuclide list
+    int duration;  // s
+    double scale;
+  } cases[] = {
+      {1024, 768, 7422, 0, 10, 0.804331},   {1024, 768, 7422, 1, 10, 0.7422},
+      {1024, 768, 7422, 2, 10, 0.764281},   {1024, 768, 7422, 3, 10, 0.757182},
+      {1024, 768, 7422, 4, 10, 0.853883},   {1024, 768, 7422, 0, 25, 0.352068},
+      {1024, 768, 7422, 0, 55, 0.189976},   {1024, 768, 7422, 4, 25, 0.395620},
+      {1024, 768, 7422, 4, 55, 0.231054},   {1920, 1080, 10474, 0, 10, 1.13508},
+      {1920, 1080, 10474, 4, 10, 1.20501},
+  };
+  const int w = int(tk::Form::screenWidth() / 15), h = int(tk::Form::screenHeight() / 15);
+  int run = 0;
+  for (const Case& c : cases) {
+    if (c.w != w || c.h != h) continue;
+    SCOPED_TRACE(std::to_string(c.nuclide) + " " + std::to_string(c.duration) + " s");
+    ++run;
+    data(all250());
+    open();
+    ASSERT_EQ(f->graph.LONGAXEY_I, c.longaxey);
+    if (c.nuclide != 0) nuclide(c.nuclide);
+    // A cycle long enough for the duration, then the duration.
+    if (c.duration == 25) {
+      cycle(1);
+      duration(1);
+    }
+    if (c.duration == 55) {
+      cycle(2);
+      duration(2);
+    }
+    ASSERT_EQ(f->DUREE_I, c.duration);
+    mode('T');
+    number(0);
+    launch();
+    ASSERT_TRUE(f->resultsExist());
+    const double digit = std::pow(10.0, std::floor(std::log10(c.scale)) - 5);
+    EXPECT_NEAR(f->graph.ECHELLE_S, c.scale, digit / 2);
+    f.reset();
+  }
+  if (run == 0) GTEST_SKIP() << "no figures for " << w << "x" << h;
+}
+
 // ---- the live display ------------------------------------------------------------
 
 TEST_F(WindowTest, TheLiveDisplayFollowsTheCountingAndTheBarsStay) {
