@@ -32,7 +32,7 @@ void LudoreForm::askConditions(const Conditions& p) {
   DUREE_S_I = p.DUREE_I;
   NOMBRE_S_I = p.NOMBRE_I;
   if (ATTENTION_I > 0) {
-    showBox(ATTENTION);
+    askConfirmation();
     return;
   }
   DUREE_I = DUREE_S_I;
@@ -75,7 +75,7 @@ void LudoreForm::RADIOELEMENT_Click() {
   }
   enableHeadings({LANCER2, MESURES, GRAPHE, CONDITIONS, MODE, CREATION, INFORMATIONS}, false);
   RADIO_S_S = code;
-  showBox(ATTENTION);
+  askConfirmation();
 }
 
 // ---- modes ---------------------------------------------------------------------
@@ -84,7 +84,7 @@ void LudoreForm::setMode(const QString& code) {
   if (ATTENTION_I > 0) {
     enableHeadings({MESURES, GRAPHE, CONDITIONS, MODE, CREATION, INFORMATIONS}, false);
     TEMPS_TS = code;
-    showBox(ATTENTION);
+    askConfirmation();
     return;
   }
   TEMPS_T = code;
@@ -116,14 +116,34 @@ void LudoreForm::TEMPSACCEL_Click() { modeChosen(kAccelerated); }
 
 // ---- the box -----------------------------------------------------------------------
 
-void LudoreForm::OUI_Click() {
+// Every pending order waits in the box alike; OUI erases the results and
+// carries out the order, NON drops it.
+void LudoreForm::askConfirmation() {
+  ORDRE_EN_ATTENTE([this] { carryOutOrder(); });
+}
+
+// The menus that the box leaves usable open over it.
+void LudoreForm::confirmationShown() {
+  for (tk::Label* l : {Label31, Label32, Label33, Label34, CYCLES_1, DUREE_1, NOMBRE_1, THEORIQUE, EXPERIM, TEMPSREEL,
+                       TEMPSACCEL}) {
+    l->raise();
+  }
+  for (tk::ListBox* l : {CYCLES_2, DUREE_2, NOMBRE_2, RADIOELEMENT, INFOS}) l->raise();
+}
+
+// OUI, once the box is hidden.
+void LudoreForm::eraseResults() {
   // Every row is erased: a table shown later must not list the old series.
   clear(RESULTAT_L);
-  ATTENTION.box->hide();
+  // The graph is cleared next: no readout of the old one stays over it.
+  COMPTAGE->hide();
+  TEMPS->hide();
   ATTENTION_I = 0;
   enableHeadings({GRAPHE, MESURES}, false);
   enableHeadings({CONDITIONS, MODE, CREATION, INFORMATIONS, LANCER2}, true);
+}
 
+void LudoreForm::carryOutOrder() {
   // One order is carried out, the first present; all three are dropped, so
   // none of them outlives this answer.
   const bool start = LANCER_I == 1;
@@ -154,8 +174,9 @@ void LudoreForm::OUI_Click() {
   }
 }
 
-void LudoreForm::NON_Click() {
-  ATTENTION.box->hide();
+// NON, once the box is hidden.
+void LudoreForm::confirmationClosed(bool applied) {
+  if (applied) return;
   GRAPHE->setEnabled(false);
   enableHeadings({MESURES, CONDITIONS, MODE, CREATION, INFORMATIONS}, true);
   GRAPHE_Click();

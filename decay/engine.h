@@ -63,16 +63,16 @@ float ECHELLE(int LONGAXEY_I, float sum, bool silverPair);
 
 // ---- the sub-count ---------------------------------------------------------------
 
-// A sub-count that reads this many values without filling its window ends
-// the series, as an arithmetic error does: a file of tiny intervals would
-// otherwise read on for ever.
+// A sub-count that reads this many values without filling its window finds
+// the file unusable: a file of tiny intervals would otherwise read on for ever.
 inline constexpr long kMaxValuesPerSubCount = 1'000'000;
 
 enum class SubCountEnd {
-  Full,     // the window is full: the last value was consumed, not counted
-  Stopped,  // the running flag was found cleared before a read
-  Halted,   // an arithmetic error or the read bound: the series stops
-  Lost,     // the data file is lost
+  Full,      // the window is full: the last value was consumed, not counted
+  Stopped,   // the running flag was found cleared before a read
+  Halted,    // an arithmetic error (the scaled sum is no finite number): the series stops
+  Unfilled,  // the read bound, the window never full: the file cannot serve
+  Lost,      // the data file is lost
 };
 
 struct SubCount {
@@ -100,7 +100,7 @@ SubCount SOUS_COMPTAGE(fw::StreamSource& values, float TEMPS_S, float r, StillRu
       return s;
     }
     if (s.values == kMaxValuesPerSubCount) {
-      s.end = SubCountEnd::Halted;
+      s.end = SubCountEnd::Unfilled;
       return s;
     }
     double x = 0;

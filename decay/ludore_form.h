@@ -100,8 +100,9 @@ class LudoreForm : public fw::ProgramForm {
   void ACCELERE();
   void MODE_REEL();
   void MODE_THEORIQUE();
-  void OUI_Click();
-  void NON_Click();
+  // A choice waits in the box; OUI and NON are the framework's answers,
+  // which run this window's steps (eraseResults, carryOutOrder, confirmationClosed).
+  void askConfirmation();
   // Menus.
   void EFFACER();
   void FERME_MENUS();  // EFFACER, then the condition block shown
@@ -136,6 +137,11 @@ class LudoreForm : public fw::ProgramForm {
   // Modes' common part.
   void setMode(const QString& code);
   void modeChosen(const QString& code);
+  // The pending order and the answers to the box.
+  void confirmationShown() override;
+  void eraseResults() override;
+  void carryOutOrder();
+  void confirmationClosed(bool applied) override;
   // Conditions.
   void askConditions(const Conditions& pending);
   void showConditions();

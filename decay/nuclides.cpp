@@ -8,7 +8,7 @@ void LudoreForm::applyNuclide(const Nuclide& n) {
   if (ATTENTION_I > 0) {
     enableHeadings({MESURES, GRAPHE, CONDITIONS, MODE, CREATION, INFORMATIONS}, false);
     RADIO_S_S = QString::fromLatin1(n.code);
-    showBox(ATTENTION);
+    askConfirmation();
     return;
   }
   RADIO_S = QString::fromLatin1(n.code);

@@ -56,7 +56,7 @@ void LudoreForm::LANCER2_Click() {
 
 void LudoreForm::ATTENTION_LANCER() {
   enableHeadings({MESURES, GRAPHE, CONDITIONS, MODE, CREATION, INFORMATIONS}, false);
-  showBox(ATTENTION);
+  askConfirmation();
   LANCER_I = 1;
 }
 

@@ -25,8 +25,11 @@ void LudoreForm::SOUS_COMPTAGE() {
         MESURES->setEnabled(false);
       }
       break;
-    case SubCountEnd::Halted:  // a million values that never fill the window
-    case SubCountEnd::Lost:    // the file could not be opened again from its start
+    case SubCountEnd::Halted:  // an overflow: the series stops as by the stop label, the file stays
+      ARRET_COMPTAGE();
+      break;
+    case SubCountEnd::Unfilled:  // a million values that never fill the window
+    case SubCountEnd::Lost:      // the file could not be opened again from its start
       // As in every program of the suite: the panel shows, the file is
       // searched again at the next series, and the results stay.
       fileLost();
@@ -62,6 +65,10 @@ void LudoreForm::finalBars() {
 void LudoreForm::SERIE_COMPTAGES() {
   tk::setBusyPointer(true);
   TRACE_AXES();
+  // The readout of the graph view would lie over the counting line; the
+  // caption of COMPTAGE may carry the theoretical value, unseen.
+  COMPTAGE->hide();
+  TEMPS->hide();
   const bool theoretical = TEMPS_T == kTheoretical;
   const bool realTime = TEMPS_T == kRealTime;
   if (theoretical) {
@@ -163,6 +170,8 @@ void LudoreForm::SERIE_COMPTAGES() {
   TEMPSRESTANT->setCaption(QStringLiteral("  Fin des comptages  "));
   TEMPSRESTANT->show();
   FIN->show();
+  // The live bar goes with the series: a stopped counting's row reads 0.
+  surface().refresh();
   finalBars();
   tk::setBusyPointer(false);
   flush();

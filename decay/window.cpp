@@ -309,8 +309,6 @@ void LudoreForm::layoutBoxes() {
   c.position.left = 5 * FIN->height();
   c.position.top = 12 * FIN->height();
   layoutConfirmBox(c);
-  OUI->onClick = [this] { OUI_Click(); };
-  NON->onClick = [this] { NON_Click(); };
 }
 
 void LudoreForm::startChoices() {

@@ -199,6 +199,81 @@ TEST_F(Choices, OuiCarriesOutOneOrderAndDropsTheOthers) {
   EXPECT_EQ(f->TEMPS_T, kTheoretical);
 }
 
+// OUI leaves the graph with its axes only: no readout of the old graph stays over it.
+TEST_F(Choices, OuiTakesTheReadoutOffTheClearedGraph) {
+  enum Order { Conditions, Mode, Nuclide };
+  for (const Order order : {Conditions, Mode, Nuclide}) {
+    SCOPED_TRACE(order);
+    data(repeat(250, 200));
+    open();
+    number(0);
+    results();
+    user::click(f->MESURES);
+    user::click(f->GRAPHE);
+    user::moveTo(f.get(), px(f->graph.x(300), f->graph.AXEY_I - 1000));
+    ASSERT_TRUE(f->COMPTAGE->isVisible());
+    ASSERT_TRUE(caption(f->COMPTAGE).startsWith(" Coordonnées de la souris :"));
+    if (order == Conditions) number(1);
+    if (order == Mode) mode('A');
+    if (order == Nuclide) nuclide(2);
+    ASSERT_TRUE(f->ATTENTION.box->isVisible());
+    user::click(f->OUI);
+    EXPECT_FALSE(f->COMPTAGE->isVisible());
+    EXPECT_FALSE(f->TEMPS->isVisible());
+    f.reset();
+  }
+}
+
+// While the box waits, the menus it leaves usable open over it: every part
+// of their labels and lists is seen and takes the pointer.
+TEST_F(Choices, TheMenusLeftUsableOpenOverTheBox) {
+  auto onTop = [&](const QWidget* w) {
+    const QRect r(QPoint(0, 0), w->size());
+    for (const QPoint p : {r.center(), r.topLeft() + QPoint(2, 2), r.topRight() + QPoint(-2, 2),
+                           r.bottomLeft() + QPoint(2, -2), r.bottomRight() + QPoint(-2, -2)}) {
+      const QWidget* top = user::topAt(f.get(), w->mapTo(f.get(), p));
+      while (top && top != w) top = top->parentWidget();
+      if (top != w) return false;
+    }
+    return true;
+  };
+  auto expectOnTop = [&](std::initializer_list<const QWidget*> ws) {
+    for (const QWidget* w : ws) {
+      EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+      EXPECT_TRUE(onTop(w)) << w->objectName().toStdString();
+    }
+  };
+  data(repeat(250, 200));
+  open();
+  number(3);  // 20 countings
+  results();
+
+  // A mode waits: the mode labels stay open, and another mode replaces it.
+  mode('T');
+  ASSERT_TRUE(f->ATTENTION.box->isVisible());
+  user::hover(f->EXPERIM);
+  expectOnTop({f->Label33, f->THEORIQUE, f->EXPERIM, f->TEMPSREEL, f->TEMPSACCEL});
+  user::hover(f->TEMPSACCEL);
+  user::click(f->TEMPSACCEL);
+  EXPECT_EQ(f->TEMPS_TS, kAccelerated);
+  user::click(f->NON);
+
+  // A set of conditions waits: the three lists stay open, and every heading usable.
+  number(0);
+  ASSERT_TRUE(f->ATTENTION.box->isVisible());
+  expectOnTop({f->Label34, f->CYCLES_1, f->DUREE_1, f->NOMBRE_1, f->CYCLES_2, f->DUREE_2, f->NOMBRE_2});
+  user::clickRow(f->NOMBRE_2, 4);
+  EXPECT_EQ(f->NOMBRE_S_I, 40);
+  user::hover(f->CREATION);
+  expectOnTop({f->Label32, f->RADIOELEMENT});
+  user::hover(f->INFORMATIONS);
+  expectOnTop({f->Label31, f->INFOS});
+  user::hover(f->CREATION);
+  user::clickRow(f->RADIOELEMENT, 4);
+  EXPECT_EQ(f->RADIO_S_S, "AG108AG110");
+  EXPECT_TRUE(f->ATTENTION.box->isVisible());
+}
+
 // After OUI no row of the old series remains for the table to print.
 TEST_F(Choices, OuiErasesEveryRow) {
   data(repeat(250, 200));

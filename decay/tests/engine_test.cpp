@@ -146,12 +146,19 @@ TEST(SubCount, EndsOnAStopALostFileOrAValueThatIsNoNumber) {
     EXPECT_EQ(s.end, SubCountEnd::Halted);
     EXPECT_EQ(s.COMPTAGE_L, 2);
   }
+  {
+    // An interval scaled past the largest double at a low rate.
+    Fixed f({0.25, 1.7e308});
+    const SubCount s = SOUS_COMPTAGE(f, 90, 0.003f, always);
+    EXPECT_EQ(s.end, SubCountEnd::Halted);
+    EXPECT_EQ(s.COMPTAGE_L, 1);
+  }
 }
 
-TEST(SubCount, AMillionValuesWithoutFillingTheWindowHaltTheSeries) {
+TEST(SubCount, AMillionValuesWithoutFillingTheWindowFindTheFileUnusable) {
   Fixed f({0.0, 0.0, 0.0, 1e-9});
   const SubCount s = SOUS_COMPTAGE(f, 90, 1.0f, always);
-  EXPECT_EQ(s.end, SubCountEnd::Halted);
+  EXPECT_EQ(s.end, SubCountEnd::Unfilled);
   EXPECT_EQ(s.values, kMaxValuesPerSubCount);
 }
 

@@ -78,6 +78,113 @@ std::vector<RowsCase> rowsCases() {
 INSTANTIATE_TEST_SUITE_P(Modes, SeriesRows, ::testing::ValuesIn(rowsCases()),
                          [](const ::testing::TestParamInfo<RowsCase>& i) { return std::string(i.param.name); });
 
+// ---- where the series stands in the data file -----------------------------------------
+
+// Seven distinct intervals in a fixed cycle: the rows tell where in the file
+// each tenth of a second began. The clock draws the values skipped at the
+// search (rounded, less 100 while above 100); a second series reads on with
+// no new skip; a file's end rewinds it to its first value. Two accelerated
+// countings of 10 s every 15 s; the rows are reckoned apart from the program.
+struct FileCase {
+  const char* name;
+  int nuclide;  // row of the nuclide list
+  int lines;
+  double clock;
+  bool rewinds;
+  std::vector<std::vector<Row>> series;
+};
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
+class DataFilePosition : public WindowTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(DataFilePosition, SetsTheRows) {
+  const FileCase& c = GetParam();
+  static constexpr double kCycle[] = {1210, 2870, 640, 3330, 1990, 450, 2560};
+  std::vector<double> values;
+  for (int i = 0; i < c.lines; ++i) values.push_back(kCycle[i % 7]);
+  data(values);
+  const double clock = c.clock;
+  tk::setClockSource([clock] { return clock; });
+  open();
+  if (c.nuclide != 0) nuclide(c.nuclide);
+  mode('A');
+  number(0);
+  for (std::size_t n = 0; n < c.series.size(); ++n) {
+    SCOPED_TRACE(n + 1);
+    launch();
+    if (n > 0) {
+      ASSERT_TRUE(f->ATTENTION.box->isVisible());
+      user::click(f->OUI);
+    }
+    EXPECT_EQ(rows(2), c.series[n]);
+  }
+  EXPECT_EQ(f->dataStream().rewinds() > 0, c.rewinds);
+  EXPECT_EQ(f->FICHIER_T, "LUDORE_11.KVX");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cycle, DataFilePosition,
+    ::testing::Values(
+        // 38 values skipped (37.5 rounds to the even 38); the file outlasts the series.
+        FileCase{"LongFileFromClock37_5", 0, 7000, 37.5, false, {{{10, 1090}, {25, 896}}}},
+        // Nothing skipped; 101 lines rewind about thirty times a series.
+        FileCase{"ShortFileRewinds", 0, 101, 0.3, true, {{{10, 1095}, {25, 899}}}},
+        FileCase{"ShortFileFromClock38_4", 0, 101, 38.4, true, {{{10, 1093}, {25, 898}}}},
+        // 250.5 rounds to 250, less 100 twice: 50 skipped, once.
+        FileCase{"SecondSeriesGoesOn", 0, 101, 250.5, true, {{{10, 1093}, {25, 895}}, {{10, 1093}, {25, 899}}}},
+        FileCase{"SilverPairShortFile", 4, 101, 0.3, true, {{{10, 1004}, {25, 722}}}}),
+    [](const ::testing::TestParamInfo<FileCase>& i) { return std::string(i.param.name); });
+
+// ---- the scale ---------------------------------------------------------------------------
+
+// A series start fixes the count axis to 1000 x the rates of the first
+// counting's seconds, four times taller for the silver pair. Figures to 6
+// digits for the count axis of each screen.
+TEST_F(WindowTest, TheScaleFollowsTheNuclideAndTheDuration) {
+  struct Case {
+    int w, h, longaxey;
+    int nuclide;   // row of the nuclide list
+    int duration;  // s
+    double scale;
+  } cases[] = {
+      {1024, 768, 7422, 0, 10, 0.804331},   {1024, 768, 7422, 1, 10, 0.7422},
+      {1024, 768, 7422, 2, 10, 0.764281},   {1024, 768, 7422, 3, 10, 0.757182},
+      {1024, 768, 7422, 4, 10, 0.853883},   {1024, 768, 7422, 0, 25, 0.352068},
+      {1024, 768, 7422, 0, 55, 0.189976},   {1024, 768, 7422, 4, 25, 0.395620},
+      {1024, 768, 7422, 4, 55, 0.231054},   {1920, 1080, 10474, 0, 10, 1.13508},
+      {1920, 1080, 10474, 4, 10, 1.20501},
+  };
+  const int w = int(tk::Form::screenWidth() / 15), h = int(tk::Form::screenHeight() / 15);
+  int run = 0;
+  for (const Case& c : cases) {
+    if (c.w != w || c.h != h) continue;
+    SCOPED_TRACE(std::to_string(c.nuclide) + " " + std::to_string(c.duration) + " s");
+    ++run;
+    data(all250());
+    open();
+    ASSERT_EQ(f->graph.LONGAXEY_I, c.longaxey);
+    if (c.nuclide != 0) nuclide(c.nuclide);
+    // A cycle long enough for the duration, then the duration.
+    if (c.duration == 25) {
+      cycle(1);
+      duration(1);
+    }
+    if (c.duration == 55) {
+      cycle(2);
+      duration(2);
+    }
+    ASSERT_EQ(f->DUREE_I, c.duration);
+    mode('T');
+    number(0);
+    launch();
+    ASSERT_TRUE(f->resultsExist());
+    const double digit = std::pow(10.0, std::floor(std::log10(c.scale)) - 5);
+    EXPECT_NEAR(f->graph.ECHELLE_S, c.scale, digit / 2);
+    f.reset();
+  }
+  if (run == 0) GTEST_SKIP() << "no figures for " << w << "x" << h;
+}
+
 // ---- the live display ------------------------------------------------------------
 
 TEST_F(WindowTest, TheLiveDisplayFollowsTheCountingAndTheBarsStay) {
@@ -123,6 +230,67 @@ TEST_F(WindowTest, TheTheoreticalModeHidesTheCountingLineAndNeedsTheFile) {
   EXPECT_EQ(caption(f->TEMPSRESTANT), "  Fin des comptages  ");
   EXPECT_EQ(f->RESULTAT_L[0], (Row{10, 8305}));
   EXPECT_TRUE(waits.empty());
+}
+
+// What the graph view left on the readout labels never covers the counting
+// line of the next series, however it starts.
+TEST_F(WindowTest, ASeriesStartTakesTheReadoutOffTheCountingLine) {
+  struct Case {
+    const char* name;
+    char mode;
+    bool results;  // a series before the graph view: the next one starts after OUI
+  } cases[] = {
+      {"real time, after OUI", 'R', true},
+      {"accelerated, after OUI", 'A', true},
+      {"theoretical, after OUI", 'T', true},
+      {"accelerated, no results", 'A', false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data(all250());
+    open();
+    mode(c.mode);
+    number(0);
+    if (c.results) {
+      launch();
+      ASSERT_TRUE(f->resultsExist());
+    } else {
+      user::hover(f->INFORMATIONS);
+      user::click(f->INFORMATIONS);  // the table even without results
+    }
+    user::click(f->MESURES);
+    user::click(f->GRAPHE);
+    ASSERT_TRUE(f->COMPTAGE->isVisible());
+    ASSERT_TRUE(f->TEMPS->isVisible());
+    // The pointer stays where the start was clicked.
+    struct Seen {
+      bool comptage = true, temps = true, numero = false, valeur = false;
+    } seen;
+    if (c.mode != 'T') {
+      during(inCounting(1), [&] {
+        seen.comptage = f->COMPTAGE->isVisible();
+        seen.temps = f->TEMPS->isVisible();
+        seen.numero = user::topAt(f.get(), user::at(f->NUMERO)) == f->NUMERO;
+        seen.valeur = user::topAt(f.get(), user::at(f->VALEUR)) == f->VALEUR;
+      });
+    }
+    launch();
+    if (c.results) {
+      ASSERT_TRUE(f->ATTENTION.box->isVisible());
+      user::click(f->OUI);
+    }
+    ASSERT_EQ(f->COMPTAGE_I, 0);
+    if (c.mode != 'T') {
+      EXPECT_FALSE(seen.comptage);
+      EXPECT_FALSE(seen.temps);
+      EXPECT_TRUE(seen.numero);
+      EXPECT_TRUE(seen.valeur);
+    }
+    // After the series too, until the graph view or the readout brings them back.
+    EXPECT_FALSE(f->COMPTAGE->isVisible());
+    EXPECT_FALSE(f->TEMPS->isVisible());
+    f.reset();
+  }
 }
 
 // ---- the stop label ------------------------------------------------------------------
@@ -183,6 +351,38 @@ TEST_F(WindowTest, StopInTheWarmUpOrInARealTimePause) {
   launch();
   EXPECT_EQ(f->RESULTAT_L[0], (Row{10, 8250}));
   EXPECT_EQ(f->RESULTAT_L[1], Row{});
+}
+
+// The live bar is transient: a stopped counting, recorded with count 0, leaves
+// none on the screen, and the bars of the countings made stay.
+TEST_F(WindowTest, AStoppedCountingLeavesNoLiveBar) {
+  struct Case {
+    const char* name;
+    char mode;
+    int counting;  // stopped in it, from 1
+  } cases[] = {{"real time, counting 1", 'R', 1}, {"accelerated, counting 3", 'A', 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data(all250());
+    open();
+    if (c.mode != 'R') mode(c.mode);
+    const int instant = 15 * (c.counting - 1) + 10;
+    const QPoint low = px(f->graph.x(instant), f->graph.AXEY_I - 100);
+    bool barWhileCounting = false;
+    during(inCounting(c.counting), [&] {
+      barWhileCounting = near(shown(), low, tk::paletteColor(9));
+      user::press(f->Label35);
+    });
+    launch();
+    ASSERT_EQ(f->RESULTAT_L[std::size_t(c.counting - 1)], (Row{instant, 0}));
+    EXPECT_TRUE(barWhileCounting);
+    const QImage img = shown();
+    EXPECT_FALSE(near(img, low, tk::paletteColor(9)));
+    for (int i = 0; i + 1 < c.counting; ++i) {
+      EXPECT_TRUE(near(img, px(f->graph.x(15 * i + 10), f->graph.AXEY_I - 100), tk::paletteColor(9))) << i;
+    }
+    f.reset();
+  }
 }
 
 // ---- pacing -------------------------------------------------------------------------------
@@ -305,6 +505,35 @@ TEST_F(WindowTest, AFileLostDuringASeriesStopsItWithThePanel) {
   EXPECT_TRUE(f->LANCER2->isVisible());
   EXPECT_NE(f->RESULTAT_L[0].count, 0);
   EXPECT_EQ(f->RESULTAT_L[39], Row{});
+}
+
+// An interval too long for the scaling stops the series as the stop label
+// does: no panel, and the file stays in use. Radon's rate falls below the
+// ratio of 1.7e308 / 250 to the largest double from 447 s on, in counting 31.
+TEST_F(WindowTest, AnOverflowInTheScalingStopsTheSeriesAndKeepsTheFile) {
+  std::vector<double> values = repeat(250, 200);
+  const std::vector<double> huge = repeat(1.7e308, 20000);
+  values.insert(values.end(), huge.begin(), huge.end());
+  data(values);
+  open();
+  mode('A');
+  for (int series = 1; series <= 2; ++series) {
+    SCOPED_TRACE(series);
+    bool counted = false;
+    during(inCounting(1), [&] { counted = true; });
+    launch();
+    EXPECT_TRUE(counted);
+    EXPECT_FALSE(f->ATTENTION.box->isVisible());  // no count in counting 1: no results
+    EXPECT_EQ(f->COMPTAGE_I, 0);
+    EXPECT_FALSE(f->DISK_0.box->isVisible());
+    EXPECT_EQ(f->FICHIER_T, "LUDORE_11.KVX");
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(f->RESULTAT_L[std::size_t(i)].instant, 15 * i + 10) << i;
+    EXPECT_EQ(f->RESULTAT_L[30], (Row{460, 0}));
+    for (int i = 31; i < 40; ++i) EXPECT_EQ(f->RESULTAT_L[std::size_t(i)], Row{}) << i;
+    EXPECT_EQ(caption(f->VALEUR), " Valeur du comptage = 0 ");
+    EXPECT_EQ(caption(f->TEMPSRESTANT), "  Fin des comptages  ");
+    EXPECT_TRUE(f->LANCER2->isVisible());
+  }
 }
 
 TEST_F(WindowTest, ASubCountThatNeverFillsEndsTheSeries) {
