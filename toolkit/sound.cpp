@@ -95,6 +95,7 @@ class Player {
   // ahead in the stream, kFree when it sounds nothing.
   static constexpr int kFree = kToneSamples;
   int voices_[kVoices];
+  int lag_ = 0;  // samples by which the tones sounding come later than asked
   std::vector<float> tone_;      // the tone, at full scale 1
   std::vector<float> envelope_;  // its fades, 0 to 1
 };
@@ -284,8 +285,10 @@ void Player::onWrite(pa_stream* s, size_t bytes, void* self) {
 // the stream as far back from the fill's end as it was asked before now. The
 // server asks for what tops its buffer up again, so each tone sounds the
 // buffer's length after its ask, a burst keeps its spacing, and nothing
-// queues up; a fill that comes late starts its tones at once. A beep the
-// stream could not take within kStale (no server yet) is dropped.
+// queues up. A fill that comes late (the stream just opened, a loaded
+// machine) puts its first tone at once and the later ones as much later
+// than asked, until the tones fall silent. A beep the stream could not take
+// within kStale (no server yet) is dropped.
 void Player::startTones(size_t samples) {
   const std::uint64_t end = wanted_.load(std::memory_order_acquire);
   if (end - served_ > kAskSlots) served_ = end - kAskSlots;  // overwritten: only the newest stay
@@ -298,7 +301,11 @@ void Player::startTones(size_t samples) {
     const auto ago = now - Clock::time_point(Clock::duration(slot.time.load(std::memory_order_relaxed)));
     if (ago > kStale) continue;
     const double back = std::chrono::duration<double>(ago).count() * kRate;
-    const int at = static_cast<int>(std::max(0.0, static_cast<double>(samples) - back));
+    int at = static_cast<int>(static_cast<double>(samples) - back) + lag_;
+    if (at < 0) {
+      lag_ -= at;
+      at = 0;
+    }
     // A free voice, or else the one nearest the end of its tone.
     int* voice = &voices_[0];
     for (int& v : voices_) {
@@ -331,8 +338,10 @@ void Player::fill(std::int16_t* out, size_t samples) {
     out[i] = static_cast<std::int16_t>(std::lround(sum * 32767));
     sounding = sounding || out[i] != 0;
   }
-  for (int v : voices_) sounding = sounding || v != kFree;
-  silentSamples_ = sounding ? 0 : silentSamples_ + static_cast<int>(samples);
+  bool busy = false;
+  for (int v : voices_) busy = busy || v != kFree;
+  if (!busy) lag_ = 0;
+  silentSamples_ = sounding || busy ? 0 : silentSamples_ + static_cast<int>(samples);
 }
 
 Player* player() {

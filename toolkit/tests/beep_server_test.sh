@@ -65,12 +65,21 @@ for _ in $(seq 250); do
 done
 [ "$(stat -c %s "$work/rec.raw")" -ge 9600 ] || fail "no data from the sink's monitor"
 
-# record NAME COUNT SPACING_MS: the part of the recording made while the
-# player beeps and lingers; every beep must have mixed a tone of its own.
+# record NAME COUNT SPACING_MS [STALL_MS]: the part of the recording made
+# while the player beeps and lingers; every beep must have mixed a tone of
+# its own. With STALL_MS the server stands still that long as the player
+# starts, so that its stream opens only after its beeps were asked.
 record() {
-  local from to
+  local from to player_pid
   from=$(( $(stat -c %s "$work/rec.raw") / 2 * 2 ))
-  "$player" "$2" "$3" >"$work/out.txt" 2>&1 || fail "$1: $(cat "$work/out.txt")"
+  [ -n "${4:-}" ] && kill -STOP "$server_pid"
+  "$player" "$2" "$3" >"$work/out.txt" 2>&1 &
+  player_pid=$!
+  if [ -n "${4:-}" ]; then
+    sleep "$(awk -v ms="$4" 'BEGIN { print ms / 1000 }')"
+    kill -CONT "$server_pid"
+  fi
+  wait "$player_pid" || fail "$1: $(cat "$work/out.txt")"
   [ -s "$work/out.txt" ] && fail "the player printed: $(head -c 300 "$work/out.txt")"
   to=$(( $(stat -c %s "$work/rec.raw") / 2 * 2 ))
   tail -c +$((from + 1)) "$work/rec.raw" | head -c $((to - from)) >"$work/$1.raw"
@@ -104,6 +113,12 @@ record five 5 10
 measure five
 within "$length" 0.100 0.140 || fail "five beeps: sound lasts $length s, not about 0.11 s"
 within "$peak" 0.2 0.98 || fail "five beeps: peak $peak"
+
+# The same asked while the server stands still: the stream opens 150 ms
+# late, and the five tones keep their spacing.
+record late 5 10 150
+measure late
+within "$length" 0.100 0.140 || fail "five beeps asked before the stream opened: sound lasts $length s, not about 0.11 s"
 
 # Four beeps asked at once: four tones, in step, whose sum stays below full
 # scale.
