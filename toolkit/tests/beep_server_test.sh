@@ -86,15 +86,17 @@ record() {
 }
 
 # measure NAME: sox's figures of the sound in the recording, silence trimmed
-# at both ends; sets length, rms, peak, freq.
+# at both ends; sets length, rms, peak, freq. The frequency is the strongest
+# of the spectrum: counted zero crossings mislead where overlapping tones,
+# started at uneven times, all but cancel for a moment.
 measure() {
   local stats
   stats=$(sox -t raw -r 48000 -e signed -b 16 -c 1 "$work/$1.raw" -n \
-    silence 1 0.002 2% reverse silence 1 0.002 2% reverse stat 2>&1)
+    silence 1 0.002 2% reverse silence 1 0.002 2% reverse stat -freq 2>&1)
   length=$(awk -F: '/^Length/ {print $2+0}' <<<"$stats")
   rms=$(awk -F: '/^RMS +amplitude/ {print $2+0}' <<<"$stats")
   peak=$(awk -F: '/^Maximum amplitude/ {print $2+0}' <<<"$stats")
-  freq=$(awk -F: '/^Rough +frequency/ {print $2+0}' <<<"$stats")
+  freq=$(awk 'NF == 2 && $1 + 0 > 0 && $2 + 0 > best { best = $2 + 0; f = $1 + 0 } END { print f }' <<<"$stats")
   echo "$1: length ${length:-?} s, rms ${rms:-?}, peak ${peak:-?}, frequency ${freq:-?} Hz"
 }
 
