@@ -1,6 +1,7 @@
 #include "label.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -122,11 +123,24 @@ void Label::setAlignment(Align a) {
   QLabel::setAlignment(h | Qt::AlignTop);
 }
 
+// The fixed single border is a black line whatever the text colour (a frame
+// of Qt's would take the text's): the label keeps a pixel free on each side
+// and paints the line itself.
 void Label::setBorder(bool thin) {
   border_ = thin;
-  setFrameShape(thin ? QFrame::Box : QFrame::NoFrame);
-  setLineWidth(1);
+  setFrameShape(QFrame::NoFrame);
+  const int m = thin ? 1 : 0;
+  setContentsMargins(m, m, m, m);
   measure();
+  update();
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  if (!border_) return;
+  QPainter p(this);
+  p.setPen(Qt::black);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Label::setAutoSize(bool on) {

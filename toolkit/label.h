@@ -43,6 +43,7 @@ class Label : public Control<QLabel> {
 
  protected:
   void syncGeometry() const override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void applyFont();

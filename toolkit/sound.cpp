@@ -28,14 +28,20 @@ constexpr int kRate = 48000;
 constexpr double kFrequency = 880;
 constexpr int kToneSamples = kRate * 70 / 1000;
 constexpr int kFadeSamples = kRate * 5 / 1000;  // no click at either end
-constexpr double kLevel = 0.3;                  // three tones at once stay below full scale
-constexpr int kVoices = 3;
+constexpr double kLevel = 0.3;                  // one tone's peak
+constexpr double kCeiling = 0.9;                // tones together peak at most here: no clipping
+// Tones sounding at once: a tone lasts 70 ms, so 16 covers beeps 5 ms apart.
+// Past that the tone nearest its end gives way to the new one.
+constexpr int kVoices = 16;
+// Asks waiting for the next fill, each with its time.
+constexpr unsigned kAskSlots = 64;
 constexpr pa_usec_t kLatency = 20000;           // server and stream buffer together
 constexpr auto kStale = std::chrono::milliseconds(500);  // a beep still unsounded by then is dropped
 constexpr auto kRetry = std::chrono::seconds(2);         // between attempts to reach a server
 constexpr int kIdleSamples = kRate;                      // 1 s of silence: the stream pauses
 
 std::atomic<int> asked{0};
+std::atomic<int> mixed{0};
 std::atomic<bool> muted{false};
 
 // Owns the connection to the sound server. Apart from start(), ask() and
@@ -59,13 +65,20 @@ class Player {
   void dropContext();
   void dropStream();
   bool beepWaiting() const;
+  void startTones(size_t samples);
   void fill(std::int16_t* out, size_t samples);
 
-  // Shared with the asking thread.
+  // Shared with the asking threads: ask n writes its time in slot n % kAskSlots,
+  // then n + 1 as the slot's mark, so the sound thread knows it is there.
+  struct AskSlot {
+    std::atomic<Clock::rep> time{0};
+    std::atomic<std::uint64_t> mark{0};
+  };
   pid_t owner_ = 0;
   int wakeFd_ = -1;
-  std::atomic<unsigned> wanted_{0};
+  std::atomic<std::uint64_t> wanted_{0};
   std::atomic<Clock::rep> lastAsk_{0};
+  AskSlot asks_[kAskSlots];
 
   // The client library's thread only.
   pa_threaded_mainloop* loop_ = nullptr;
@@ -76,16 +89,22 @@ class Player {
   bool corked_ = false;
   bool failed_ = false;
   Clock::time_point failedAt_;
-  unsigned served_ = 0;
+  std::uint64_t served_ = 0;
   int silentSamples_ = 0;
-  int voices_[kVoices] = {-1, -1, -1};  // position in the tone, -1 when free
-  std::vector<std::int16_t> tone_;
+  // Position in the tone of each voice: negative while its start is still
+  // ahead in the stream, kFree when it sounds nothing.
+  static constexpr int kFree = kToneSamples;
+  int voices_[kVoices];
+  int lag_ = 0;  // samples by which the tones sounding come later than asked
+  std::vector<float> tone_;      // the tone, at full scale 1
+  std::vector<float> envelope_;  // its fades, 0 to 1
 };
 
 Player* thePlayer = nullptr;
 
 Player* Player::start() {
   auto* p = new Player;
+  for (int& v : p->voices_) v = kFree;
   p->owner_ = ::getpid();
   p->wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   p->loop_ = p->wakeFd_ >= 0 ? pa_threaded_mainloop_new() : nullptr;
@@ -107,11 +126,15 @@ Player* Player::start() {
 }
 
 void Player::ask() {
-  lastAsk_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
-  wanted_.fetch_add(1, std::memory_order_release);
+  const Clock::rep now = Clock::now().time_since_epoch().count();
+  lastAsk_.store(now, std::memory_order_relaxed);
+  const std::uint64_t n = wanted_.fetch_add(1, std::memory_order_acq_rel);
+  AskSlot& slot = asks_[n % kAskSlots];
+  slot.time.store(now, std::memory_order_relaxed);
+  slot.mark.store(n + 1, std::memory_order_release);
   const std::uint64_t one = 1;
   // Never blocks: the descriptor is non-blocking, and a full counter already wakes the loop.
-  [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
+  [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
 }
 
 // At exit: leave the server cleanly. The descriptor stays open, so that a
@@ -197,11 +220,12 @@ void Player::dropContext() {
 void Player::openStream() {
   if (tone_.empty()) {
     tone_.resize(kToneSamples);
+    envelope_.resize(kToneSamples);
     for (int i = 0; i < kToneSamples; ++i) {
       const int edge = std::min(i, kToneSamples - 1 - i);
       const double fade = edge < kFadeSamples ? 0.5 - 0.5 * std::cos(std::numbers::pi * edge / kFadeSamples) : 1.0;
-      const double x = kLevel * fade * std::sin(2 * std::numbers::pi * kFrequency * i / kRate);
-      tone_[i] = static_cast<std::int16_t>(std::lround(x * 32767));
+      envelope_[i] = static_cast<float>(fade);
+      tone_[i] = static_cast<float>(kLevel * fade * std::sin(2 * std::numbers::pi * kFrequency * i / kRate));
     }
   }
   const pa_sample_spec spec{PA_SAMPLE_S16NE, kRate, 1};
@@ -236,7 +260,7 @@ void Player::dropStream() {
   pa_stream_disconnect(stream_);
   pa_stream_unref(stream_);
   stream_ = nullptr;
-  for (int& v : voices_) v = -1;
+  for (int& v : voices_) v = kFree;
 }
 
 bool Player::beepWaiting() const {
@@ -257,31 +281,67 @@ void Player::onWrite(pa_stream* s, size_t bytes, void* self) {
   }
 }
 
-// Beeps asked since the last request start one tone together: a burst of
-// beeps sounds as one onset per request, never as a queue.
-void Player::fill(std::int16_t* out, size_t samples) {
-  if (beepWaiting()) {
-    for (int& v : voices_) {
-      if (v < 0) {
-        v = 0;
-        break;
-      }
+// Every beep asked since the last fill starts a tone of its own, placed in
+// the stream as far back from the fill's end as it was asked before now. The
+// server asks for what tops its buffer up again, so each tone sounds the
+// buffer's length after its ask, a burst keeps its spacing, and nothing
+// queues up. A fill that comes late (the stream just opened, a loaded
+// machine) puts its first tone at once and the later ones as much later
+// than asked, until the tones fall silent. A beep the stream could not take
+// within kStale (no server yet) is dropped.
+void Player::startTones(size_t samples) {
+  const std::uint64_t end = wanted_.load(std::memory_order_acquire);
+  if (end - served_ > kAskSlots) served_ = end - kAskSlots;  // overwritten: only the newest stay
+  const Clock::time_point now = Clock::now();
+  for (; served_ != end; ++served_) {
+    const AskSlot& slot = asks_[served_ % kAskSlots];
+    const std::uint64_t mark = slot.mark.load(std::memory_order_acquire);
+    if (mark < served_ + 1) break;  // still being written: the next fill takes it
+    if (mark > served_ + 1) continue;
+    const auto ago = now - Clock::time_point(Clock::duration(slot.time.load(std::memory_order_relaxed)));
+    if (ago > kStale) continue;
+    const double back = std::chrono::duration<double>(ago).count() * kRate;
+    int at = static_cast<int>(static_cast<double>(samples) - back) + lag_;
+    if (at < 0) {
+      lag_ -= at;
+      at = 0;
     }
+    // A free voice, or else the one nearest the end of its tone.
+    int* voice = &voices_[0];
+    for (int& v : voices_) {
+      if (v > *voice) voice = &v;
+    }
+    *voice = -at;
   }
-  served_ = wanted_.load(std::memory_order_acquire);
+}
+
+void Player::fill(std::int16_t* out, size_t samples) {
+  startTones(samples);
   bool sounding = false;
   for (size_t i = 0; i < samples; ++i) {
-    int sum = 0;
+    // Tones in step add up to the sum of their envelopes: above the ceiling
+    // the sum is scaled down to it. The envelopes rise and fall smoothly, and
+    // so does the scale: no click, no clipping, the pitch unchanged.
+    double sum = 0, peak = 0;
     for (int& v : voices_) {
-      if (v < 0) continue;
+      if (v == kFree) continue;
+      if (v < 0) {
+        ++v;
+        continue;
+      }
+      if (v == 0) mixed.fetch_add(1, std::memory_order_relaxed);
       sum += tone_[v];
-      if (++v == kToneSamples) v = -1;
+      peak += kLevel * envelope_[v];
+      ++v;
     }
-    out[i] = static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
-    sounding = sounding || sum != 0;
+    if (peak > kCeiling) sum *= kCeiling / peak;
+    out[i] = static_cast<std::int16_t>(std::lround(sum * 32767));
+    sounding = sounding || out[i] != 0;
   }
-  for (int v : voices_) sounding = sounding || v >= 0;
-  silentSamples_ = sounding ? 0 : silentSamples_ + static_cast<int>(samples);
+  bool busy = false;
+  for (int v : voices_) busy = busy || v != kFree;
+  if (!busy) lag_ = 0;
+  silentSamples_ = sounding || busy ? 0 : silentSamples_ + static_cast<int>(samples);
 }
 
 Player* player() {
@@ -298,6 +358,8 @@ void beep() {
 }
 
 int beepCount() { return asked.load(std::memory_order_relaxed); }
+
+int beepTonesMixed() { return mixed.load(std::memory_order_relaxed); }
 
 void setBeepMuted(bool on) { muted.store(on, std::memory_order_relaxed); }
 

@@ -1,7 +1,9 @@
 // Plays beeps through the toolkit for the sound server test:
-//   beep_player COUNT SPACING_MS [-v]
+//   beep_player COUNT SPACING_MS [MIXED] [-v]
 // asks COUNT beeps SPACING_MS apart, then stays long enough for them to sound.
-// With -v it prints what the asking cost; otherwise it prints nothing.
+// It fails unless COUNT beeps were counted and MIXED tones (COUNT unless
+// given) reached the server's stream, saying so on stderr. With -v it prints
+// what the asking cost; otherwise it prints nothing.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,12 @@ int main(int argc, char** argv) {
   if (argc < 3) return 2;
   const int count = std::atoi(argv[1]);
   const int spacing = std::atoi(argv[2]);
-  const bool verbose = argc > 3 && std::strcmp(argv[3], "-v") == 0;
+  int expectMixed = count;
+  bool verbose = false;
+  for (int i = 3; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-v") == 0) verbose = true;
+    else expectMixed = std::atoi(argv[i]);
+  }
   using clock = std::chrono::steady_clock;
   double first = 0, worst = 0;
   for (int i = 0; i < count; ++i) {
@@ -26,6 +33,9 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(spacing));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-  if (verbose) std::printf("beeps %d, first %.1f us, worst of the others %.1f us\n", tk::beepCount(), first, worst);
-  return tk::beepCount() == count ? 0 : 1;
+  const int asked = tk::beepCount(), mixed = tk::beepTonesMixed();
+  if (verbose) std::printf("beeps %d, tones mixed %d, first %.1f us, worst of the others %.1f us\n", asked, mixed, first, worst);
+  if (asked == count && mixed == expectMixed) return 0;
+  std::fprintf(stderr, "beeps asked %d, tones mixed %d, not %d and %d\n", asked, mixed, count, expectMixed);
+  return 1;
 }

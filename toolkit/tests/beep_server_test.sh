@@ -34,9 +34,9 @@ chmod 700 "$work/run"
 export XDG_RUNTIME_DIR=$work/run HOME=$work/home
 unset PULSE_SERVER PULSE_COOKIE PULSE_CLIENTCONFIG PULSE_RUNTIME_PATH PULSE_SINK DISPLAY
 
-# No server at all: silent, no message, no wait.
+# No server at all: silent, no message, no wait, and no tone mixed.
 start=$(date +%s%N)
-"$player" 3 10 >"$work/out.txt" 2>&1 || fail "the player failed without a server"
+"$player" 3 10 0 >"$work/out.txt" 2>&1 || fail "the player failed without a server: $(cat "$work/out.txt")"
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 [ -s "$work/out.txt" ] && fail "messages without a server: $(head -c 300 "$work/out.txt")"
 [ "$elapsed" -lt 3000 ] || fail "the player took $elapsed ms without a server"
@@ -65,27 +65,38 @@ for _ in $(seq 250); do
 done
 [ "$(stat -c %s "$work/rec.raw")" -ge 9600 ] || fail "no data from the sink's monitor"
 
-# record NAME COUNT SPACING_MS: the part of the recording made while the
-# player beeps and lingers.
+# record NAME COUNT SPACING_MS [STALL_MS]: the part of the recording made
+# while the player beeps and lingers; every beep must have mixed a tone of
+# its own. With STALL_MS the server stands still that long as the player
+# starts, so that its stream opens only after its beeps were asked.
 record() {
-  local from to
+  local from to player_pid
   from=$(( $(stat -c %s "$work/rec.raw") / 2 * 2 ))
-  "$player" "$2" "$3" >"$work/out.txt" 2>&1 || fail "the player failed: $(cat "$work/out.txt")"
+  [ -n "${4:-}" ] && kill -STOP "$server_pid"
+  "$player" "$2" "$3" >"$work/out.txt" 2>&1 &
+  player_pid=$!
+  if [ -n "${4:-}" ]; then
+    sleep "$(awk -v ms="$4" 'BEGIN { print ms / 1000 }')"
+    kill -CONT "$server_pid"
+  fi
+  wait "$player_pid" || fail "$1: $(cat "$work/out.txt")"
   [ -s "$work/out.txt" ] && fail "the player printed: $(head -c 300 "$work/out.txt")"
   to=$(( $(stat -c %s "$work/rec.raw") / 2 * 2 ))
   tail -c +$((from + 1)) "$work/rec.raw" | head -c $((to - from)) >"$work/$1.raw"
 }
 
 # measure NAME: sox's figures of the sound in the recording, silence trimmed
-# at both ends; sets length, rms, peak, freq.
+# at both ends; sets length, rms, peak, freq. The frequency is the strongest
+# of the spectrum: counted zero crossings mislead where overlapping tones,
+# started at uneven times, all but cancel for a moment.
 measure() {
   local stats
   stats=$(sox -t raw -r 48000 -e signed -b 16 -c 1 "$work/$1.raw" -n \
-    silence 1 0.002 2% reverse silence 1 0.002 2% reverse stat 2>&1)
+    silence 1 0.002 2% reverse silence 1 0.002 2% reverse stat -freq 2>&1)
   length=$(awk -F: '/^Length/ {print $2+0}' <<<"$stats")
   rms=$(awk -F: '/^RMS +amplitude/ {print $2+0}' <<<"$stats")
   peak=$(awk -F: '/^Maximum amplitude/ {print $2+0}' <<<"$stats")
-  freq=$(awk -F: '/^Rough +frequency/ {print $2+0}' <<<"$stats")
+  freq=$(awk 'NF == 2 && $1 + 0 > 0 && $2 + 0 > best { best = $2 + 0; f = $1 + 0 } END { print f }' <<<"$stats")
   echo "$1: length ${length:-?} s, rms ${rms:-?}, peak ${peak:-?}, frequency ${freq:-?} Hz"
 }
 
@@ -97,6 +108,26 @@ measure one
 within "$length" 0.055 0.090 || fail "one beep: the tone lasts $length s, not about 0.07 s"
 within "$freq" 840 920 || fail "one beep: the tone is at $freq Hz, not about 880 Hz"
 within "$rms" 0.15 0.30 || fail "one beep: level $rms"
+
+# Five beeps 10 ms apart, as a fast count asks them: five tones, the last
+# starting 40 ms after the first and ending 70 ms later.
+record five 5 10
+measure five
+within "$length" 0.100 0.140 || fail "five beeps: sound lasts $length s, not about 0.11 s"
+within "$peak" 0.2 0.98 || fail "five beeps: peak $peak"
+
+# The same asked while the server stands still: the stream opens 150 ms
+# late, and the five tones keep their spacing.
+record late 5 10 150
+measure late
+within "$length" 0.100 0.140 || fail "five beeps asked before the stream opened: sound lasts $length s, not about 0.11 s"
+
+# Four beeps asked at once: four tones, in step, whose sum stays below full
+# scale.
+record together 4 0
+measure together
+within "$length" 0.055 0.090 || fail "four beeps at once: sound lasts $length s, not one tone's"
+within "$peak" 0.35 0.98 || fail "four beeps at once: peak $peak"
 
 # Twenty beeps 5 ms apart: they overlap, never queue up, and never clip.
 record burst 20 5

@@ -111,6 +111,51 @@ TEST_F(WidgetsTest, AutoSizedLabelFollowsItsCaptionAndFont) {
   EXPECT_DOUBLE_EQ(l->width(), tk::textWidth(l->font(), "L") + 30);
 }
 
+// A single border is a black line whatever the text's colour, drawn round
+// the whole label, with the label's ground just inside it.
+TEST_F(WidgetsTest, ASingleBorderIsBlackWhateverTheTextColour) {
+  struct Case {
+    const char* what;
+    QColor fore, back;
+  } cases[] = {
+      {"red on red", QColor(255, 0, 0), QColor(255, 0, 0)},
+      {"blue on red", QColor(0, 0, 255), QColor(255, 0, 0)},
+      {"white on blue", QColor(255, 255, 255), QColor(0, 0, 255)},
+  };
+  for (const Case& c : cases) {
+    auto* l = new tk::Label(&form, "OUI");
+    l->setForeColor(c.fore);
+    l->setBackColor(c.back);
+    l->setFontSize(12);
+    l->setCaption("     OUI     ");
+    l->setAutoSize(true);
+    l->setBorder(true);
+    l->move(1500, 1500);
+    l->show();
+    user::settle();
+    const QImage img = form.grab().toImage();
+    const QRect r = l->geometry();
+    ASSERT_GT(r.width(), 40) << c.what;
+    int wrong = 0, inside = 0;
+    for (int x = r.left(); x <= r.right(); ++x) {
+      for (int y : {r.top(), r.bottom()}) wrong += img.pixelColor(x, y) != QColor(Qt::black);
+    }
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x : {r.left(), r.right()}) wrong += img.pixelColor(x, y) != QColor(Qt::black);
+    }
+    for (QPoint p : {QPoint(r.left() + 1, r.top() + 1), QPoint(r.right() - 1, r.bottom() - 1)}) {
+      inside += img.pixelColor(p) != c.back;
+    }
+    EXPECT_EQ(wrong, 0) << c.what << ": pixels of the border not black";
+    EXPECT_EQ(inside, 0) << c.what << ": the ground inside the border";
+    // Without its border the label's edge is its ground.
+    l->setBorder(false);
+    user::settle();
+    EXPECT_EQ(form.grab().toImage().pixelColor(r.topLeft()), c.back) << c.what;
+    delete l;
+  }
+}
+
 // A size given right after a caption holds: the caption's measurement, still
 // waiting, must not land over it later.
 TEST_F(WidgetsTest, ASizeGivenAfterACaptionHolds) {

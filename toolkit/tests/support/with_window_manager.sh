@@ -5,10 +5,16 @@
 #   with_window_manager.sh WIDTHxHEIGHT PROGRAM [ARGUMENTS...]
 # The display numbers tried are 99 down to 60, or those of
 # SUITE_TEST_DISPLAYS (e.g. "41 42 43 44").
+# When the window manager has not marked the root window in time (a loaded
+# machine starts it slowly), both are stopped and started once more on
+# another display. For the test of this script alone: SUITE_TEST_WM (the
+# window manager command) and SUITE_TEST_WM_WAIT (seconds to wait, 30).
 set -u
 size=$1
 shift
-for tool in Xvfb icewm xprop xwininfo xdotool; do
+wm_command=${SUITE_TEST_WM:-icewm}
+wm_wait=${SUITE_TEST_WM_WAIT:-30}
+for tool in Xvfb "$wm_command" xprop xwininfo xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "$tool is missing: skipped"
     exit 77
@@ -18,21 +24,22 @@ done
 work=$(mktemp -d)
 xvfb=""
 wm=""
-stop() {
+stop_both() {
   [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
+  wm=""
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
+  xvfb=""
 }
-trap stop EXIT
+trap 'stop_both; rm -rf "$work"' EXIT
 
 # A display of our own: the server writes its number on fd 3 once it listens.
-# When all are taken, wait for one (other tests end), at most a minute.
+# Its log is $work/xvfb.ATTEMPT.log.
 display=""
 start_on() {
-  local n=$1
+  local n=$1 log=$2
   [ -e "/tmp/.X$n-lock" ] && return 1
   : >"$work/ready"
-  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -displayfd 3 3>"$work/ready" >"$work/xvfb.log" 2>&1 &
+  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -displayfd 3 3>"$work/ready" >"$log" 2>&1 &
   xvfb=$!
   for _ in $(seq 200); do
     [ -s "$work/ready" ] && break
@@ -48,30 +55,71 @@ start_on() {
   xvfb=""
   return 1
 }
-for _ in $(seq 120); do
-  for n in ${SUITE_TEST_DISPLAYS:-$(seq 99 -1 60)}; do
-    start_on "$n" && break 2
+# When all are taken, waits for one (other tests end), at most a minute.
+# A display given as $2 is not tried (the one that just failed).
+start_server() {
+  local attempt=$1 skip=${2:-}
+  display=""
+  for _ in $(seq 120); do
+    for n in ${SUITE_TEST_DISPLAYS:-$(seq 99 -1 60)}; do
+      [ ":$n" = "$skip" ] && continue
+      start_on "$n" "$work/xvfb.$attempt.log" && return 0
+    done
+    sleep 0.5
   done
-  sleep 0.5
-done
-if [ -z "$display" ]; then
+  return 1
+}
+
+# The window manager, with its own defaults, ready once it marks the root
+# window; not waited for any longer once it has ended.
+marked() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+start_wm() {
+  local attempt=$1
+  mkdir -p "$work/home.$attempt"
+  HOME=$work/home.$attempt "$wm_command" >"$work/wm.$attempt.log" 2>&1 &
+  wm=$!
+  local end=$((SECONDS + wm_wait))
+  while [ "$SECONDS" -lt "$end" ]; do
+    marked && return 0
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.02
+  done
+  marked
+}
+
+print_logs() {
+  local attempt
+  for attempt in "$@"; do
+    echo "--- X server log, start $attempt ---"
+    cat "$work/xvfb.$attempt.log" 2>/dev/null
+    echo "--- window manager log, start $attempt ---"
+    cat "$work/wm.$attempt.log" 2>/dev/null
+  done
+}
+
+if ! start_server 1; then
   echo "no free X display"
-  cat "$work/xvfb.log" 2>/dev/null
+  print_logs 1
   exit 1
 fi
 export DISPLAY=$display
-
-# The window manager, with its own defaults, ready once it marks the root window.
-HOME=$work icewm >"$work/icewm.log" 2>&1 &
-wm=$!
-for _ in $(seq 1500); do  # up to 30 s: a loaded machine starts it slowly
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.02
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  echo "icewm did not start"
-  cat "$work/icewm.log"
-  exit 1
+if ! start_wm 1; then
+  echo "$wm_command did not start on $display: starting again on another display"
+  first=$display
+  stop_both
+  if ! start_server 2 "$first"; then
+    echo "no free X display"
+    print_logs 1 2
+    exit 1
+  fi
+  export DISPLAY=$display
+  if ! start_wm 2; then
+    echo "$wm_command did not start"
+    print_logs 1 2
+    exit 1
+  fi
 fi
 
 "$@"
