@@ -122,6 +122,13 @@ record late 5 10 100
 measure late
 within "$length" 0.097 0.140 || fail "five beeps asked before the stream opened: sound lasts $length s, not about 0.11 s"
 
+# A run of 32 emissions a second, the server held still for 0.4 s as it
+# starts: every emission beeps, none lost in the overlaps nor behind the
+# late start.
+record run32 100 r32 400
+measure run32
+within "$peak" 0.2 0.98 || fail "a run of 32 a second: peak $peak"
+
 # Four beeps asked at once: four tones, in step, whose sum stays below full
 # scale.
 record together 4 0
