@@ -33,6 +33,9 @@ constexpr double kCeiling = 0.9;                // tones together peak at most h
 // Tones sounding at once: a tone lasts 70 ms, so 16 covers beeps 5 ms apart.
 // Past that the tone nearest its end gives way to the new one.
 constexpr int kVoices = 16;
+// The most by which tones keep their spacing behind a late fill: at 32
+// beeps a second that holds about six tones waiting.
+constexpr int kMaxLag = kRate / 5;
 // Asks waiting for the next fill, each with its time.
 constexpr unsigned kAskSlots = 64;
 constexpr pa_usec_t kLatency = 20000;           // server and stream buffer together
@@ -95,7 +98,7 @@ class Player {
   // ahead in the stream, kFree when it sounds nothing.
   static constexpr int kFree = kToneSamples;
   int voices_[kVoices];
-  int lag_ = 0;  // samples by which the tones sounding come later than asked
+  int lag_ = 0;  // samples by which new tones come later than asked
   std::vector<float> tone_;      // the tone, at full scale 1
   std::vector<float> envelope_;  // its fades, 0 to 1
 };
@@ -287,8 +290,10 @@ void Player::onWrite(pa_stream* s, size_t bytes, void* self) {
 // buffer's length after its ask, a burst keeps its spacing, and nothing
 // queues up. A fill that comes late (the stream just opened, a loaded
 // machine) puts its first tone at once and the later ones as much later
-// than asked, until the tones fall silent. A beep the stream could not take
-// within kStale (no server yet) is dropped.
+// than asked, so they keep their spacing; that delay, at most kMaxLag,
+// wears off at an eighth of the time going by and ends when the
+// tones fall silent. A beep the stream could not take within kStale (no
+// server yet) is dropped.
 void Player::startTones(size_t samples) {
   const std::uint64_t end = wanted_.load(std::memory_order_acquire);
   if (end - served_ > kAskSlots) served_ = end - kAskSlots;  // overwritten: only the newest stay
@@ -301,11 +306,9 @@ void Player::startTones(size_t samples) {
     const auto ago = now - Clock::time_point(Clock::duration(slot.time.load(std::memory_order_relaxed)));
     if (ago > kStale) continue;
     const double back = std::chrono::duration<double>(ago).count() * kRate;
-    int at = static_cast<int>(static_cast<double>(samples) - back) + lag_;
-    if (at < 0) {
-      lag_ -= at;
-      at = 0;
-    }
+    const int onTime = static_cast<int>(static_cast<double>(samples) - back);
+    if (onTime + lag_ < 0) lag_ = std::min(-onTime, kMaxLag);
+    const int at = std::max(0, onTime + lag_);
     // A free voice, or else the one nearest the end of its tone.
     int* voice = &voices_[0];
     for (int& v : voices_) {
@@ -340,7 +343,7 @@ void Player::fill(std::int16_t* out, size_t samples) {
   }
   bool busy = false;
   for (int v : voices_) busy = busy || v != kFree;
-  if (!busy) lag_ = 0;
+  lag_ = busy ? std::max(0, lag_ - static_cast<int>(samples) / 8) : 0;
   silentSamples_ = sounding || busy ? 0 : silentSamples_ + static_cast<int>(samples);
 }
 

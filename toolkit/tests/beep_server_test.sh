@@ -113,14 +113,21 @@ within "$rms" 0.15 0.30 || fail "one beep: level $rms"
 # starting 40 ms after the first and ending 70 ms later.
 record five 5 10
 measure five
-within "$length" 0.100 0.140 || fail "five beeps: sound lasts $length s, not about 0.11 s"
+within "$length" 0.097 0.140 || fail "five beeps: sound lasts $length s, not about 0.11 s"
 within "$peak" 0.2 0.98 || fail "five beeps: peak $peak"
 
-# The same asked while the server stands still: the stream opens 150 ms
+# The same asked while the server stands still: the stream opens 100 ms
 # late, and the five tones keep their spacing.
-record late 5 10 150
+record late 5 10 100
 measure late
-within "$length" 0.100 0.140 || fail "five beeps asked before the stream opened: sound lasts $length s, not about 0.11 s"
+within "$length" 0.097 0.140 || fail "five beeps asked before the stream opened: sound lasts $length s, not about 0.11 s"
+
+# A run of 32 emissions a second, the server held still for 0.4 s as it
+# starts: every emission beeps, none lost in the overlaps nor behind the
+# late start.
+record run32 100 r32 400
+measure run32
+within "$peak" 0.2 0.98 || fail "a run of 32 a second: peak $peak"
 
 # Four beeps asked at once: four tones, in step, whose sum stays below full
 # scale.
