@@ -171,13 +171,20 @@ TEST_F(TalvekTest, TheStopLabelEndsASeries) {
   data(kTwo);
   open();
   int countingsAtStop = -1;
-  QTimer::singleShot(30, [&] {
+  // Pressed in the third counting or later, however late the series starts
+  // on a loaded machine.
+  QTimer press;
+  QObject::connect(&press, &QTimer::timeout, [&] {
+    if (f->engine.SN_L < 2) return;
+    press.stop();
     ASSERT_TRUE(f->Label34->isVisible());
     EXPECT_FALSE(f->LANCER->isVisible());
     countingsAtStop = int(f->engine.SN_L);
     user::click(f->Label34);
   });
+  press.start(5);
   run(15);  // 100000
+  press.stop();
   EXPECT_GT(countingsAtStop, 0);
   EXPECT_EQ(f->engine.SN_L, countingsAtStop);  // handled between countings: none after it
   EXPECT_LT(f->engine.SN_L, 100000);
@@ -189,8 +196,17 @@ TEST_F(TalvekTest, TheStopLabelEndsASeries) {
 TEST_F(TalvekTest, ContinuousCountingsStopAfterTheCountingThatFollowsAClick) {
   data(kTwo);
   open();
-  QTimer::singleShot(300, [&] { user::click(f->Label34); });  // during the first pause
+  // Pressed in the first pause of two seconds, however late the run starts:
+  // a little after the first counting, not in the event run that follows it.
+  QTimer press;
+  QObject::connect(&press, &QTimer::timeout, [&] {
+    if (f->engine.SN_L < 1) return;
+    press.stop();
+    QTimer::singleShot(200, [&] { user::click(f->Label34); });
+  });
+  press.start(5);
   run(16);
+  press.stop();
   EXPECT_EQ(f->engine.SN_L, 2);
   EXPECT_EQ(caption("NBCOMPTAGE"), " Nombre de comptages = 2 ");
   EXPECT_EQ(caption("N1COMPTE"), " Valeur du comptage = 2 ");
