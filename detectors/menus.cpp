@@ -9,14 +9,7 @@ void HolquaForm::Form_Click() { menus.closeAll(); }
 // LANCER, ENERGIES, NATURE, INFORMATIONS: this menu open, every other closed.
 // An opening menu lies above everything, the confirmation box and the
 // missing-file panel included, so that each of its rows can be clicked.
-void HolquaForm::hoverHeading(int menu) {
-  const fw::Menu& m = menus[menu];
-  const bool opening = m.caption->isHidden();
-  menus.open(menu);
-  if (!opening) return;
-  m.caption->raise();
-  for (QWidget* w : m.lists) w->raise();
-}
+void HolquaForm::hoverHeading(int menu) { menus.openAbove(menu); }
 
 // The thickness menu: both step lists under their titles, less a list at
 // its limit; moving over it again while it is open changes nothing.

@@ -14,14 +14,7 @@ void BrexotForm::wireMenus() {
   // An opening menu lies above everything, the confirmation box and the
   // missing-file panel included: a run may start while the box shows.
   auto opens = [this](tk::Label* heading, int menu) {
-    heading->onMouseMove = [this, menu](const tk::MouseData&) {
-      const fw::Menu& m = menus[menu];
-      const bool opening = m.caption->isHidden();
-      menus.open(menu);
-      if (!opening) return;
-      m.caption->raise();
-      for (QWidget* w : m.lists) w->raise();
-    };
+    heading->onMouseMove = [this, menu](const tk::MouseData&) { menus.openAbove(menu); };
   };
   opens(ACTIVITE, menuActivite_);
   opens(VISU, menuVisu_);

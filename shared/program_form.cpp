@@ -22,6 +22,15 @@ void HoverMenus::open(int index) {
   if (m.caption) m.caption->show();
 }
 
+void HoverMenus::openAbove(int index) {
+  Menu& m = menus_[std::size_t(index)];
+  const bool opening = m.caption ? m.caption->isHidden() : (!m.lists.empty() && m.lists.front()->isHidden());
+  open(index);
+  if (!opening) return;
+  if (m.caption) m.caption->raise();
+  for (QWidget* w : m.lists) w->raise();
+}
+
 void HoverMenus::closeAll() {
   for (Menu& m : menus_) {
     for (QWidget* w : m.lists) w->hide();

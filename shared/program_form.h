@@ -169,6 +169,10 @@ class HoverMenus {
   }
   Menu& operator[](int i) { return menus_[std::size_t(i)]; }
   void open(int index);  // its lists and caption shown, the others' hidden
+  // open(), and a menu that was closed comes above every other control, the
+  // confirmation box and the missing-file panel included, so that each of its
+  // rows can be clicked while they show.
+  void openAbove(int index);
   void closeAll();       // every list and caption hidden
   void closeLists();     // lists hidden, captions as they are
   int count() const { return int(menus_.size()); }
