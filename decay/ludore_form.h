@@ -63,10 +63,8 @@ class LudoreForm : public fw::ProgramForm {
   float COMPTAGE_S = 0;
   std::int16_t I_I = 0, K_I = 0, L_I = 0, J_I = 0;
 
-  // Real time keeps to deadlines on a monotonic clock; tests replace both.
+  // Real time keeps to deadlines from the series' start (clockNow, waitUntil).
   Pacer pacer;
-  std::function<Pacer::Clock::time_point()> clockNow;
-  std::function<void(Pacer::Clock::time_point)> waitUntil;
 
   // ---- procedures --------------------------------------------------------------
   // Nuclides.

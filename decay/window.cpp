@@ -41,9 +41,6 @@ void sizeToText(tk::Label* l, const QString& text) {
 }  // namespace
 
 LudoreForm::LudoreForm() : fw::ProgramForm(QStringLiteral("PERIODES"), fw::FICHIER_ASSOCIE("LUDORE_11")) {
-  clockNow = [] { return Pacer::Clock::now(); };
-  waitUntil = [](Pacer::Clock::time_point t) { tk::waitUntil(t); };
-
   fw::BandSettings b = band();
   // FIN closes the menus while MODE is enabled; the band, its picture and the
   // title while no page is open and INFORMATIONS is enabled.

@@ -46,11 +46,8 @@ class BrexotForm : public fw::ProgramForm {
   std::int32_t BOUCLE_L = 0;  // steps of the current run
   QString ORDRE_T;            // the order waiting in ATTENTION: "EFFACER" or ""
 
-  // The waits of a run keep to its deadlines; the clock and the wait are
-  // seams that tests replace (a wait lets non-input events run).
+  // The waits of a run keep to its deadlines (clockNow, waitUntil).
   Pacer pacer;
-  std::function<Pacer::Clock::time_point()> clockNow;
-  std::function<void(Pacer::Clock::time_point)> waitUntil;
 
   // Data files.
   void CHERCHE_FICHIER();

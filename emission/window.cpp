@@ -24,9 +24,6 @@ fw::BandSettings band() {
 }  // namespace
 
 BrexotForm::BrexotForm() : fw::ProgramForm(QStringLiteral("BREXOT11"), fw::DataFileRule{}) {
-  clockNow = [] { return Pacer::Clock::now(); };
-  waitUntil = [](Pacer::Clock::time_point t) { tk::waitUntil(t); };
-
   fw::BandSettings b = band();
   // A move over the quit label closes the information list only.
   b.finHover = [this] { INFOS->hide(); };

@@ -4,6 +4,7 @@
 // page, the confirmation box, the missing-file panel, the measuring label, the
 // running flag and the associated data file.
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -210,6 +211,12 @@ class ProgramForm : public tk::Form, public ValueSource, public StreamSource {
 
   std::int16_t COMPTAGE_I = 0;
   QString FICHIER_T;
+
+  // Real time keeps to deadlines on the monotonic clock; the clock and the
+  // wait (which lets non-input events run) are seams that tests replace.
+  using PaceClock = std::chrono::steady_clock;
+  std::function<PaceClock::time_point()> clockNow = [] { return PaceClock::now(); };
+  std::function<void(PaceClock::time_point)> waitUntil = [](PaceClock::time_point t) { tk::waitUntil(t); };
   std::int16_t ERREUR_I = 0;
   std::int16_t A_I = 0;
 

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <memory>
 
+#include "bench_main.h"
 #include "fenwix_form.h"
 #include "user.h"
 
@@ -155,15 +156,8 @@ BENCHMARK(BM_PhotonRule);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + FENWIX_BENCH_SCREEN);
-  }
+  bench::defaultScreen(FENWIX_BENCH_SCREEN);
   // The search tries the current folder first: the program's own, with its data file.
   QDir::setCurrent(QStringLiteral(FENWIX_DIR));
-  QApplication app(argc, argv);
-  tk::initApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::run(argc, argv);
 }

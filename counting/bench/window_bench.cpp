@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "bench_main.h"
 #include "data_stream.h"
 #include "series.h"
 #include "talvek_form.h"
@@ -58,22 +59,12 @@ STARTUP_BENCHMARK();
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREENS_DIR "/1920x1080.json");
-  }
+  bench::defaultScreen(TEST_SCREENS_DIR "/1920x1080.json");
   if (startup::isChild(argc, argv)) {
     if (::chdir(TALVEK_DIR) != 0) return 1;
     return startup::child<counting::TalvekForm>(argc, argv);
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREENS_DIR "/1920x1080.json");
-  }
   // The program's own folder, with its generated data file.
   if (::chdir(TALVEK_DIR) != 0) return 1;
-  QApplication app(argc, argv);
-  tk::initApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::run(argc, argv);
 }

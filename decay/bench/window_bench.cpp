@@ -14,6 +14,7 @@
 #include <ctime>
 #include <memory>
 
+#include "bench_main.h"
 #include "ludore_form.h"
 #include "user.h"
 
@@ -158,16 +159,8 @@ BENCHMARK(RealTimeTwoCountings)->Unit(benchmark::kSecond)->Iterations(1)->UseMan
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREENS_DIR "/1920x1080.json");
-  }
+  bench::defaultScreen(TEST_SCREENS_DIR "/1920x1080.json");
   // The program's own folder, with its generated data file.
   if (::chdir(LUDORE_DIR) != 0) return 1;
-  QApplication app(argc, argv);
-  tk::initApplication();
-  tk::setClockSource([] { return 0.3; });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::run(argc, argv, [] { tk::setClockSource([] { return 0.3; }); });
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "bench_main.h"
 #include "data_stream.h"
 #include "holqua_form.h"
 #include "startup_bench.h"
@@ -84,16 +85,9 @@ STARTUP_BENCHMARK();
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREENS_DIR "/1920x1080.json");
-  }
+  bench::defaultScreen(TEST_SCREENS_DIR "/1920x1080.json");
   // The program's own folder, with its generated data file.
   if (::chdir(HOLQUA_DIR) != 0) return 1;
   if (startup::isChild(argc, argv)) return startup::child<holqua::HolquaForm>(argc, argv);
-  QApplication app(argc, argv);
-  tk::initApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::run(argc, argv);
 }

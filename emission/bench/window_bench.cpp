@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_main.h"
 #include "brexot_form.h"
 #include "user.h"
 
@@ -169,13 +170,6 @@ BENCHMARK(RateAt32OnTheExponentialFile)->Unit(benchmark::kMillisecond)->Iteratio
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREENS_DIR "/1920x1080.json");
-  }
-  QApplication app(argc, argv);
-  tk::initApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  bench::defaultScreen(TEST_SCREENS_DIR "/1920x1080.json");
+  return bench::run(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_main.h"
 #include "data_stream.h"
 #include "number_text.h"
 #include "tk.h"
@@ -147,13 +148,6 @@ BENCHMARK(WaitOfTwoSeconds)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRe
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_SCREENS_DIR "/1920x1080.json");
-  }
-  QApplication app(argc, argv);
-  tk::initApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  bench::defaultScreen(TEST_SCREENS_DIR "/1920x1080.json");
+  return bench::run(argc, argv);
 }

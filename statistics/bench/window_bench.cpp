@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "bench_main.h"
 #include "data_stream.h"
 #include "export.h"
 #include "mobrin_form.h"
@@ -109,18 +110,11 @@ BENCHMARK(BM_EngineOnDataFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + STATISTICS_BENCH_SCREEN);
-  }
+  bench::defaultScreen(STATISTICS_BENCH_SCREEN);
   const QString home = QDir::tempPath() + QStringLiteral("/statistics-window-bench-%1").arg(QCoreApplication::applicationPid());
   QDir().mkpath(home);
   qputenv("HOME", home.toLocal8Bit());
-  QApplication app(argc, argv);
-  tk::initApplication();
-  tk::setClockSource([] { return kClock; });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int status = bench::run(argc, argv, [] { tk::setClockSource([] { return kClock; }); });
   QDir(home).removeRecursively();
-  return 0;
+  return status;
 }
