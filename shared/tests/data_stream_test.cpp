@@ -48,6 +48,36 @@ struct DataStreamTest : ::testing::Test {
   static void settle(const fs::path& p) {
     fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(1));
   }
+  enum Verdict { Usable, NotFound, LostWhenRead };
+  // F.KVX of this content under the rule: not found; or found, then 400
+  // reads (values, or text fields) that all succeed, or that lose the file
+  // after readsBeforeLoss and leave it refused at the next search.
+  static void expectVerdict(const char* name, const std::string& content, const fw::DataFileRule& r, Verdict verdict,
+                            int readsBeforeLoss, bool asText) {
+    write("F.KVX", content);
+    settle("F.KVX");
+    fw::DataStream s(r);
+    const std::string found = s.search(0.3);
+    if (verdict == NotFound) {
+      EXPECT_EQ(found, "") << name;
+      EXPECT_FALSE(s.isOpen()) << name;
+      return;
+    }
+    ASSERT_EQ(found, "F.KVX") << name;
+    double v = 0;
+    std::string field;
+    int reads = 0;
+    while (reads < 400 && (asText ? s.nextText(field) : s.VALEUR_SUIVANTE(v))) ++reads;
+    if (verdict == Usable) {
+      EXPECT_EQ(reads, 400) << name;
+      return;
+    }
+    EXPECT_EQ(reads, readsBeforeLoss) << name;
+    EXPECT_TRUE(s.lost()) << name;
+    EXPECT_FALSE(s.isOpen()) << name;
+    fw::DataStream again(r);
+    EXPECT_EQ(again.search(0.3), "") << name;
+  }
   static fw::DataFileRule rule(const std::string& name, fw::SkipRule skip = fw::SkipRule::ClockSingle) {
     fw::DataFileRule r;
     r.storedName = name;
@@ -151,7 +181,6 @@ TEST_F(DataStreamTest, UnusableDataFiles) {
     return s;
   }();
   const std::string text60KiB = text70KiB.substr(0, 60 * 1024);
-  enum Verdict { Usable, NotFound, LostWhenRead };
   struct Case {
     const char* name;
     std::string content;
@@ -176,30 +205,9 @@ TEST_F(DataStreamTest, UnusableDataFiles) {
       {"zeros where a sum is not asked for", repeat("0\n", 150), false, Usable},
   };
   for (const Case& c : cases) {
-    write("F.KVX", c.content);
-    settle("F.KVX");
     fw::DataFileRule r = rule("F.KVX");
     r.requirePositiveSum = c.positiveSum;
-    fw::DataStream s(r);
-    const std::string found = s.search(0.3);
-    if (c.verdict == NotFound) {
-      EXPECT_EQ(found, "") << c.name;
-      EXPECT_FALSE(s.isOpen()) << c.name;
-      continue;
-    }
-    ASSERT_EQ(found, "F.KVX") << c.name;
-    double v = 0;
-    int reads = 0;
-    while (reads < 400 && s.VALEUR_SUIVANTE(v)) ++reads;
-    if (c.verdict == Usable) {
-      EXPECT_EQ(reads, 400) << c.name;
-      continue;
-    }
-    EXPECT_EQ(reads, c.readsBeforeLoss) << c.name;
-    EXPECT_TRUE(s.lost()) << c.name;
-    EXPECT_FALSE(s.isOpen()) << c.name;
-    fw::DataStream again(r);
-    EXPECT_EQ(again.search(0.3), "") << c.name;
+    expectVerdict(c.name, c.content, r, c.verdict, c.readsBeforeLoss, false);
   }
 }
 
@@ -289,7 +297,6 @@ TEST_F(DataStreamTest, AFieldReadAsText) {
 // Fields read as text are checked by the number each begins with, a word
 // counting as 0: at the search for the first 100, as they are read after.
 TEST_F(DataStreamTest, TextFieldsCheckedByTheirLeadingNumber) {
-  enum Verdict { Usable, NotFound, LostWhenRead };
   struct Case {
     const char* name;
     std::string content;
@@ -306,30 +313,10 @@ TEST_F(DataStreamTest, TextFieldsCheckedByTheirLeadingNumber) {
       {"a negative leading number later", count(150) + "-1x\n" + count(20), LostWhenRead, 150},
   };
   for (const Case& c : cases) {
-    write("F.KVX", c.content);
-    settle("F.KVX");
     fw::DataFileRule r = rule("F.KVX");
     r.textFields = true;
     r.requireNonZeroStart = true;
-    fw::DataStream s(r);
-    const std::string found = s.search(0.3);
-    if (c.verdict == NotFound) {
-      EXPECT_EQ(found, "") << c.name;
-      EXPECT_FALSE(s.isOpen()) << c.name;
-      continue;
-    }
-    ASSERT_EQ(found, "F.KVX") << c.name;
-    std::string field;
-    int reads = 0;
-    while (reads < 400 && s.nextText(field)) ++reads;
-    if (c.verdict == Usable) {
-      EXPECT_EQ(reads, 400) << c.name;
-      continue;
-    }
-    EXPECT_EQ(reads, c.readsBeforeLoss) << c.name;
-    EXPECT_TRUE(s.lost()) << c.name;
-    fw::DataStream again(r);
-    EXPECT_EQ(again.search(0.3), "") << c.name;
+    expectVerdict(c.name, c.content, r, c.verdict, c.readsBeforeLoss, true);
   }
 }
 
